@@ -1,0 +1,87 @@
+#include "engine/base/Trace.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace engine::trace {
+
+namespace {
+
+struct State {
+    std::function<double()> clock = [] { return 0.0; };
+    std::ofstream file;
+    bool memoryOn = false;
+    std::vector<Event> events;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+nlohmann::json toJson(const Value& v) {
+    return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+}
+
+double roundMillis(double t) { return std::round(t * 1000.0) / 1000.0; }
+
+}  // namespace
+
+std::string Event::get(const std::string& key) const {
+    for (const Field& f : fields) {
+        if (f.key != key) continue;
+        if (auto s = std::get_if<std::string>(&f.value)) return *s;
+        return toJson(f.value).dump();
+    }
+    return "";
+}
+
+bool Event::has(const std::string& key) const {
+    for (const Field& f : fields)
+        if (f.key == key) return true;
+    return false;
+}
+
+std::string toJsonLine(const Event& e) {
+    nlohmann::ordered_json j;
+    char t[32];
+    std::snprintf(t, sizeof t, "%.3f", e.t);
+    // "t" keeps exactly three decimals, so it is written as a raw number.
+    j["t"] = nlohmann::ordered_json::parse(t);
+    j["ev"] = e.ev;
+    for (const Field& f : e.fields) j[f.key] = toJson(f.value);
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void emit(const std::string& ev, const std::vector<Field>& fields) {
+    State& s = state();
+    if (!s.file.is_open() && !s.memoryOn) return;
+    Event e{roundMillis(s.clock()), ev, fields};
+    if (s.file.is_open()) s.file << toJsonLine(e) << '\n' << std::flush;
+    if (s.memoryOn) s.events.push_back(std::move(e));
+}
+
+void emit(const std::string& ev, std::initializer_list<Field> fields) {
+    State& s = state();
+    if (!s.file.is_open() && !s.memoryOn) return;
+    emit(ev, std::vector<Field>(fields));
+}
+
+void setClock(std::function<double()> clock) { state().clock = std::move(clock); }
+
+bool openFile(const std::string& path) {
+    State& s = state();
+    s.file.close();
+    s.file.open(path, std::ios::out | std::ios::trunc);
+    return s.file.is_open();
+}
+
+void closeFile() { state().file.close(); }
+
+void enableMemory(bool on) { state().memoryOn = on; }
+const std::vector<Event>& memory() { return state().events; }
+void clearMemory() { state().events.clear(); }
+
+}  // namespace engine::trace

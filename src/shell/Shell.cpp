@@ -1,0 +1,1 @@
+// The game shell starts here.
