@@ -1,0 +1,120 @@
+#include "engine/render/Capture.h"
+
+#include <SDL_image.h>
+
+#include <deque>
+#include <future>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+struct Request {
+    CaptureCallback callback;
+    std::string path;
+    bool traced = true;  // screen captures are traced; the runner's shots are not
+};
+
+struct Job {
+    Request request;
+    std::future<bool> written;
+};
+
+std::vector<Request>& pending() {
+    static std::vector<Request> requests;
+    return requests;
+}
+
+std::deque<Job>& inFlight() {
+    static std::deque<Job> jobs;
+    return jobs;
+}
+
+std::future<bool> readyResult(bool ok) {
+    std::promise<bool> p;
+    p.set_value(ok);
+    return p.get_future();
+}
+
+}  // namespace
+
+std::string capturePathFor(const std::string& filename) {
+    if (filename.find('/') != std::string::npos) return filename;
+    return FileUtils::instance().writablePath() + filename;
+}
+
+void captureScreen(CaptureCallback callback, const std::string& filename) {
+    pending().push_back({std::move(callback), capturePathFor(filename), true});
+}
+
+void saveFrame(const std::string& path) { pending().push_back({nullptr, path, false}); }
+
+bool capturePending() { return !pending().empty(); }
+
+bool capturesInFlight() { return !inFlight().empty(); }
+
+bool writePng(SDL_Surface* frame, const std::string& path) {
+    if (!frame) return false;
+    if (IMG_SavePNG(frame, path.c_str()) != 0) {
+        log("capture: cannot write %s (%s)", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void fulfilCaptures(std::shared_ptr<SDL_Surface> frame) {
+    if (pending().empty()) return;
+    if (!frame) log("capture: reading the frame back failed (%s)", SDL_GetError());
+    // SDL_image loads its PNG writer on first use; do that here, not on two threads at once.
+    static bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    (void)pngReady;
+    if (frame) {
+        // A screen picture is opaque whatever blending left in the alpha channel.
+        SDL_LockSurface(frame.get());
+        auto* px = static_cast<Uint8*>(frame->pixels);
+        for (int y = 0; y < frame->h; ++y) {
+            Uint8* row = px + y * frame->pitch;
+            for (int x = 0; x < frame->w; ++x) row[x * 4 + 3] = 255;
+        }
+        SDL_UnlockSurface(frame.get());
+    }
+    for (Request& r : pending()) {
+        Job job{std::move(r), {}};
+        if (!frame) {
+            job.written = readyResult(false);
+        } else {
+            std::string path = job.request.path;
+            job.written = std::async(std::launch::async, [frame, path] { return writePng(frame.get(), path); });
+        }
+        inFlight().push_back(std::move(job));
+    }
+    pending().clear();
+}
+
+void deliverCaptures(bool wait) {
+    auto& jobs = inFlight();
+    while (!jobs.empty()) {
+        Job& front = jobs.front();
+        if (!wait && front.written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+        bool ok = front.written.get();
+        Request request = std::move(front.request);
+        jobs.pop_front();
+        if (request.traced) trace::emit("capture", {{"file", request.path}, {"ok", ok}});
+        // The callback may ask for another capture or touch the tree: it runs outside the queue's loop state.
+        if (request.callback) request.callback(ok, request.path);
+    }
+}
+
+void resetCaptures() {
+    pending().clear();
+    for (Job& j : inFlight())
+        if (j.written.valid()) j.written.wait();
+    inFlight().clear();
+}
+
+}  // namespace engine
