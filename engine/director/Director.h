@@ -1,0 +1,123 @@
+#pragma once
+// The director: runs one scene at a time, steps the game by a fixed frame
+// interval, and owns the action manager, the per-node updates, the event
+// dispatcher and the texture cache.
+//
+// replaceScene with a fade: the new scene enters the stage when the fade
+// starts (hidden behind the black); when the fade ends the old scene leaves the
+// stage (onExit) and then the new one's onEnterTransitionDidFinish runs. Both
+// scenes update during the fade; no input is dispatched meanwhile. A replace
+// asked for during a fade waits for it to end (the latest request wins).
+// Scene changes asked for between frames happen at the start of the next frame.
+
+#include <memory>
+
+#include "engine/base/Types.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Scheduler;
+class TextureCache;
+
+enum class ResolutionPolicy { ExactFit };
+
+// What the renderer needs of a fade: the old scene darkening to black in the
+// first half, the new one brightening in the second.
+struct TransitionState {
+    bool active = false;
+    Scene* from = nullptr;
+    Scene* to = nullptr;
+    double progress = 0;  // 0..1
+};
+
+class Director {
+public:
+    static Director& instance();
+
+    // Drops the scenes, actions, updates, listeners, textures and cached
+    // layouts and restores every default (each test starts clean).
+    void reset();
+
+    // Seconds per frame (default 1/30).
+    void setAnimationInterval(double sec);
+    double animationInterval() const { return intervalSec_; }
+    // The design resolution (default 960 x 640, exact fit: x and y scale on their own).
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size designSize() const { return design_; }
+    ResolutionPolicy resolutionPolicy() const { return policy_; }
+    // The visible area: the whole design size from (0, 0).
+    Size visibleSize() const { return design_; }
+    Vec2 visibleOrigin() const { return {}; }
+    Size winSize() const { return design_; }
+    // Frame statistics overlay switch (a flag the renderer may read).
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // Runs the first scene: it enters and finishes its entrance at once.
+    void runWithScene(RefPtr<Scene> scene);
+    // Replaces the running scene at the next frame, with a fade through black of fadeSec (0: none).
+    void replaceScene(RefPtr<Scene> scene, double fadeSec = 0);
+    // The scene on the stage (during a fade: the one coming in), or null.
+    Scene* runningScene() const;
+    // The fade in progress, if any.
+    const TransitionState& transition() const { return transition_; }
+    bool isInTransition() const { return transition_.active; }
+
+    // While stopped, stepFrame does nothing (background).
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    // Asks the program to end with this status.
+    void end(int exitCode = 0);
+    bool hasEnded() const { return ended_; }
+    int exitCode() const { return exitCode_; }
+
+    // Advances one frame: the clock and frame count first (so game time read
+    // during the frame is its end time), then main-thread tasks, scene changes,
+    // actions and timelines, per-node updates (particles), and the fade.
+    void stepFrame();
+    // Game seconds so far, and frames stepped.
+    double gameTime() const { return gameTimeSec_; }
+    long long frameCount() const { return frames_; }
+
+    ActionManager& actionManager() { return *actions_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    EventDispatcher& eventDispatcher() { return *dispatcher_; }
+    TextureCache& textureCache() { return *textures_; }
+
+    ~Director();
+
+private:
+    Director();
+    void startPendingScene();
+    void enterScene(Scene* scene);
+    void finishTransition();
+
+    std::unique_ptr<ActionManager> actions_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<EventDispatcher> dispatcher_;
+    std::unique_ptr<TextureCache> textures_;
+
+    RefPtr<Scene> running_;
+    RefPtr<Scene> incoming_;   // the scene fading in
+    RefPtr<Scene> pending_;    // asked for, not started yet
+    double pendingFadeSec_ = 0;
+    TransitionState transition_;
+    double fadeSec_ = 0, fadeElapsedSec_ = 0;
+
+    double intervalSec_ = 1.0 / 30;
+    Size design_{960, 640};
+    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    bool displayStats_ = false;
+    bool animating_ = true;
+    bool ended_ = false;
+    int exitCode_ = 0;
+    double gameTimeSec_ = 0;
+    long long frames_ = 0;
+};
+
+}  // namespace engine

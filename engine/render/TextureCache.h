@@ -1,0 +1,34 @@
+#pragma once
+// Pictures by asset name, loaded once (through FileUtils' search paths) and
+// shared. The director owns the cache. Sprites keep their textures alive, so
+// emptying the cache frees only pictures nothing shows.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    // The texture of an asset name, cached; null and a "picture" miss if not found.
+    RefPtr<Texture> get(const std::string& file);
+    // The texture of a full path (the writable directory's files): not cached, misses not reported.
+    RefPtr<Texture> getForPath(const std::string& fullPath);
+    // True if the name is cached.
+    bool has(const std::string& file) const { return textures_.count(file) != 0; }
+    // Drops every cached texture.
+    void removeAllTextures();
+    // Drops one cached texture.
+    void removeTexture(const std::string& file);
+    // Number of cached textures.
+    std::size_t count() const { return textures_.size(); }
+    // Calls `f(texture)` for each cached texture (the renderer clearing GPU handles).
+    template <class F> void forEach(F&& f) const { for (auto& [k, t] : textures_) f(t.get()); }
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;
+};
+
+}  // namespace engine
