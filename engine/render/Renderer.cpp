@@ -1,0 +1,263 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+void destroyGpuTexture(void* handle) { SDL_DestroyTexture(static_cast<SDL_Texture*>(handle)); }
+
+Uint8 toByte(float v) { return Uint8(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+
+}  // namespace
+
+Renderer::Renderer(Display& display)
+    : display_(display), sdl_(display.renderer()), designH_(float(display.designHeight())) {
+    modes_ = chooseBlendModes(sdl_);
+}
+
+Renderer::~Renderer() {
+    for (WeakPtr<Texture>& w : uploaded_)
+        if (Texture* t = w.get(); t && t->gpuOwner() == this) t->clearGpuHandle();
+    if (captureTarget_) SDL_DestroyTexture(captureTarget_);
+}
+
+SDL_Texture* Renderer::gpuTexture(Texture* texture) {
+    if (!texture) return nullptr;
+    if (texture->gpuOwner() == this && texture->gpuHandle()) return static_cast<SDL_Texture*>(texture->gpuHandle());
+    for (WeakPtr<Texture>& w : failed_)
+        if (w.get() == texture) return nullptr;
+    SDL_Texture* gpu = uploadSurface(sdl_, texture->surface(), modes_);
+    if (!gpu) {
+        failed_.emplace_back(texture);
+        return nullptr;
+    }
+    texture->setGpuHandle(gpu, destroyGpuTexture, this);
+    // Pictures from files decode again if another renderer needs them; those made in memory keep their pixels.
+    if (!texture->path().empty()) texture->releaseSurface();
+    // Forget textures that died since, so the list stays as long as the live ones.
+    if (uploaded_.size() >= 2 * pruneMark_) {
+        std::erase_if(uploaded_, [](const WeakPtr<Texture>& w) { return w.get() == nullptr; });
+        pruneMark_ = std::max<size_t>(16, uploaded_.size());
+    }
+    uploaded_.emplace_back(texture);
+    return gpu;
+}
+
+SDL_Color Renderer::vertexColor(uint8_t r, uint8_t g, uint8_t b, float alpha) const {
+    float a = std::clamp(alpha, 0.0f, 1.0f);
+    if (modes_.premultiplied) return {toByte(r * a), toByte(g * a), toByte(b * a), toByte(a * 255)};
+    return {r, g, b, toByte(a * 255)};
+}
+
+void Renderer::draw() {
+    bool capture = capturePending();
+    int dw = display_.designWidth(), dh = display_.designHeight();
+    bool resized = display_.outputWidth() != dw || display_.outputHeight() != dh;
+    // Captures are always read back at the design size: a window of another size draws that frame
+    // into a design-size target first, then shows the target stretched.
+    bool viaTarget = capture && resized;
+    if (viaTarget && !captureTarget_) {
+        captureTarget_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, dw, dh);
+        if (captureTarget_) SDL_SetTextureScaleMode(captureTarget_, SDL_ScaleModeLinear);
+    }
+    viaTarget = viaTarget && captureTarget_ && SDL_SetRenderTarget(sdl_, captureTarget_) == 0;
+    if (viaTarget) SDL_RenderSetScale(sdl_, 1, 1);
+
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    stats_ = {};
+    batch_.begin(sdl_);
+
+    const TransitionState& fade = Director::instance().transition();
+    if (fade.active) {
+        // The old scene darkens to black in the first half, the new one brightens in the second.
+        bool firstHalf = fade.progress < 0.5;
+        Scene* shown = firstHalf ? fade.from : fade.to;
+        float black = float(firstHalf ? fade.progress * 2 : (1 - fade.progress) * 2);
+        if (shown) drawScene(shown);
+        drawBlack(shown ? black : 1.0f);
+    } else if (Scene* scene = Director::instance().runningScene()) {
+        drawScene(scene);
+    }
+    batch_.flush();
+    stats_.quads = batch_.quads();
+    stats_.drawCalls += batch_.drawCalls();
+
+    if (capture) readBackForCaptures(viaTarget || !resized);
+    if (viaTarget) {
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderSetScale(sdl_, display_.scaleX(), display_.scaleY());
+        SDL_SetTextureBlendMode(captureTarget_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_, captureTarget_, nullptr, nullptr);
+    }
+}
+
+void Renderer::renderFrame() {
+    draw();
+    display_.present();
+    deliverCaptures(waitForCaptures_);
+}
+
+void Renderer::readBackForCaptures(bool designSized) {
+    int dw = display_.designWidth(), dh = display_.designHeight();
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = frame != nullptr;
+    if (ok && designSized) {
+        SDL_Rect all{0, 0, dw, dh};
+        ok = SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0;
+    } else if (ok) {
+        // No target textures here: read the whole window and scale it down to the design size.
+        int ow = display_.outputWidth(), oh = display_.outputHeight();
+        SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
+        ok = full && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, full->pixels, full->pitch) == 0 &&
+             SDL_BlitScaled(full, nullptr, frame, nullptr) == 0;
+        if (full) SDL_FreeSurface(full);
+    }
+    if (!ok && frame) {
+        SDL_FreeSurface(frame);
+        frame = nullptr;
+    }
+    fulfilCaptures(frame ? std::shared_ptr<SDL_Surface>(frame, SDL_FreeSurface) : nullptr);
+}
+
+void Renderer::drawTree(Node* root) {
+    batch_.begin(sdl_);
+    drawScene(root);
+    batch_.flush();
+}
+
+void Renderer::drawScene(Node* root) {
+    collectDrawList(root, items_);
+    stats_.nodes += int(items_.size());
+    for (const DrawItem& item : items_) {
+        switch (item.node->drawKind()) {
+            case DrawKind::Sprite: drawSprite(item); break;
+            case DrawKind::ProgressBar: drawProgressBar(item); break;
+            case DrawKind::Particles: drawParticles(item); break;
+            case DrawKind::None: break;
+        }
+    }
+}
+
+void Renderer::drawSprite(const DrawItem& item) {
+    auto* sprite = static_cast<Sprite*>(item.node);
+    Texture* texture = sprite->texture();
+    Size size = sprite->contentSize();
+    if (!texture || size.empty() || texture->width() <= 0 || texture->height() <= 0) return;
+    SDL_Texture* gpu = gpuTexture(texture);
+    if (!gpu) return;
+    const Rect& r = sprite->textureRect();
+    float tw = float(texture->width()), th = float(texture->height());
+    float u0 = r.minX() / tw, u1 = r.maxX() / tw;
+    float v0 = r.minY() / th, v1 = r.maxY() / th;  // the rect's origin is its top left
+    if (sprite->isFlippedX()) std::swap(u0, u1);
+    if (sprite->isFlippedY()) std::swap(v0, v1);
+    Color3B c = sprite->color();
+    SDL_Color col = vertexColor(c.r, c.g, c.b, item.opacity / 255.0f);
+    const AffineTransform& m = item.world;
+    Vec2 tl = m.apply(Vec2(0, size.height)), tr = m.apply(Vec2(size.width, size.height));
+    Vec2 bl = m.apply(Vec2(0, 0)), br = m.apply(Vec2(size.width, 0));
+    SDL_Vertex v[4] = {{toScreen(tl.x, tl.y), col, {u0, v0}},
+                       {toScreen(tr.x, tr.y), col, {u1, v0}},
+                       {toScreen(bl.x, bl.y), col, {u0, v1}},
+                       {toScreen(br.x, br.y), col, {u1, v1}}};
+    batch_.add(gpu, modes_.normal, v);
+}
+
+void Renderer::drawProgressBar(const DrawItem& item) {
+    auto* bar = static_cast<ProgressBar*>(item.node);
+    Sprite* sprite = bar->sprite();
+    Texture* texture = bar->texture();
+    Size size = bar->contentSize();
+    if (!sprite || !texture || size.empty() || texture->width() <= 0 || texture->height() <= 0) return;
+    SDL_Texture* gpu = gpuTexture(texture);
+    if (!gpu) return;
+    const Rect& r = sprite->textureRect();
+    float tw = float(texture->width()), th = float(texture->height());
+    bool flipX = sprite->isFlippedX(), flipY = sprite->isFlippedY();
+    // A point given as fractions of the bar (origin bottom left) to texture coordinates.
+    auto uv = [&](float fx, float fy) -> SDL_FPoint {
+        if (flipX) fx = 1 - fx;
+        if (flipY) fy = 1 - fy;
+        return {(r.minX() + fx * r.size.width) / tw, (r.minY() + (1 - fy) * r.size.height) / th};
+    };
+    Color3B bc = bar->color(), sc = sprite->color();
+    SDL_Color col = vertexColor(Uint8(bc.r * sc.r / 255), Uint8(bc.g * sc.g / 255), Uint8(bc.b * sc.b / 255),
+                                item.opacity / 255.0f * sprite->opacity() / 255.0f);
+    const AffineTransform& m = item.world;
+    auto corner = [&](float fx, float fy) -> SDL_Vertex {
+        Vec2 p = m.apply(Vec2(fx * size.width, fy * size.height));
+        return {toScreen(p.x, p.y), col, uv(fx, fy)};
+    };
+    if (bar->type() == ProgressBar::Type::Bar) {
+        Rect f = bar->visibleFraction();
+        if (f.size.empty()) return;
+        SDL_Vertex v[4] = {corner(f.minX(), f.maxY()), corner(f.maxX(), f.maxY()), corner(f.minX(), f.minY()),
+                           corner(f.maxX(), f.minY())};
+        batch_.add(gpu, modes_.normal, v);
+        return;
+    }
+    bar->radialFan(fanPoints_);
+    if (fanPoints_.size() < 3) return;
+    fan_.clear();
+    for (size_t i = 1; i + 1 < fanPoints_.size(); ++i) {
+        fan_.push_back(corner(fanPoints_[0].x, fanPoints_[0].y));
+        fan_.push_back(corner(fanPoints_[i].x, fanPoints_[i].y));
+        fan_.push_back(corner(fanPoints_[i + 1].x, fanPoints_[i + 1].y));
+    }
+    batch_.flush();
+    SDL_SetTextureBlendMode(gpu, modes_.normal);
+    SDL_RenderGeometry(sdl_, gpu, fan_.data(), int(fan_.size()), nullptr, 0);
+    ++stats_.drawCalls;
+}
+
+void Renderer::drawParticles(const DrawItem& item) {
+    auto* system = static_cast<ParticleSystem*>(item.node);
+    if (system->particles().empty()) return;
+    Texture* texture = system->texture();
+    SDL_Texture* gpu = gpuTexture(texture);
+    if (!gpu) return;
+    SDL_BlendMode blend = system->additive() ? modes_.additive : modes_.normal;
+    Color3B tint = system->color();
+    float nodeAlpha = item.opacity / 255.0f;
+    for (const Particle& p : system->particles()) {
+        float half = p.size * 0.5f;
+        if (half <= 0) continue;
+        float alpha = p.color.a * nodeAlpha;
+        if (alpha <= 0) continue;
+        SDL_Color col = vertexColor(toByte(p.color.r * tint.r), toByte(p.color.g * tint.g), toByte(p.color.b * tint.b),
+                                    alpha);
+        // Clockwise rotation in design space (y up).
+        float rad = p.rotationDeg * float(M_PI / 180.0);
+        float c = std::cos(rad) * half, s = std::sin(rad) * half;
+        // Corner offsets for (-1, 1), (1, 1), (-1, -1), (1, -1) rotated clockwise.
+        auto at = [&](float ox, float oy) {
+            return toScreen(p.position.x + ox * c + oy * s, p.position.y - ox * s + oy * c);
+        };
+        SDL_Vertex v[4] = {{at(-1, 1), col, {0, 0}}, {at(1, 1), col, {1, 0}}, {at(-1, -1), col, {0, 1}},
+                           {at(1, -1), col, {1, 1}}};
+        batch_.add(gpu, blend, v);
+    }
+}
+
+void Renderer::drawBlack(float alpha) {
+    if (alpha <= 0) return;
+    batch_.flush();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, toByte(std::min(alpha, 1.0f) * 255));
+    SDL_RenderFillRect(sdl_, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Draws the director's running scene (or both scenes of a fade, with its black
+// overlay) on a Display: sprites, progress bars and particles as textured
+// quads with full affine transforms, cascaded opacity and tint, batched by
+// texture and blend. Pictures are uploaded lazily and kept in the Texture's
+// GPU slot. Pending screen captures are read back from the frame it draws.
+// Destroy the Renderer before its Display.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/DrawOrder.h"
+
+namespace engine {
+
+class Display;
+class Node;
+
+struct FrameStats {
+    int nodes = 0;      // nodes visited for drawing
+    int quads = 0;      // textured quads drawn
+    int drawCalls = 0;  // SDL_RenderGeometry calls
+};
+
+class Renderer {
+public:
+    explicit Renderer(Display& display);
+    // Frees every GPU texture it made (the textures upload again on another renderer).
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to black, draws the running scene or the fade, and reads back for pending captures; no present.
+    void draw();
+    // draw(), present, then the callbacks of finished captures.
+    void renderFrame();
+    // With `wait`, renderFrame waits for the capture PNGs, so callbacks come right after their frame (headless).
+    void setWaitForCaptures(bool wait) { waitForCaptures_ = wait; }
+
+    // Draws the tree under `root` over what is there (no clear, no overlay).
+    void drawTree(Node* root);
+    // The GPU texture of a picture, uploaded on first use; null when it has no pixels.
+    SDL_Texture* gpuTexture(Texture* texture);
+    // How pictures are stored and blended on this renderer.
+    const BlendModes& blendModes() const { return modes_; }
+    // Counters of the last draw().
+    const FrameStats& lastFrameStats() const { return stats_; }
+    Display& display() const { return display_; }
+
+private:
+    void drawScene(Node* root);
+    void drawSprite(const DrawItem& item);
+    void drawProgressBar(const DrawItem& item);
+    void drawParticles(const DrawItem& item);
+    void drawBlack(float alpha);
+    void readBackForCaptures(bool designSized);
+    SDL_Color vertexColor(uint8_t r, uint8_t g, uint8_t b, float alpha) const;
+    SDL_FPoint toScreen(float x, float y) const { return {x, designH_ - y}; }
+
+    Display& display_;
+    SDL_Renderer* sdl_;
+    BlendModes modes_;
+    QuadBatch batch_;
+    std::vector<DrawItem> items_;       // reused every frame
+    std::vector<SDL_Vertex> fan_;       // radial progress bars
+    std::vector<Vec2> fanPoints_;
+    std::vector<WeakPtr<Texture>> uploaded_;  // textures holding our GPU handles
+    std::vector<WeakPtr<Texture>> failed_;    // pictures that would not upload (not tried again)
+    size_t pruneMark_ = 16;
+    SDL_Texture* captureTarget_ = nullptr;
+    FrameStats stats_;
+    float designH_;
+    bool waitForCaptures_ = false;
+};
+
+}  // namespace engine
