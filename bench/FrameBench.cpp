@@ -1,0 +1,150 @@
+// frame_bench: what one frame of 200 animated 128x128 sprites costs through the
+// engine (Director::stepFrame + Renderer::draw) next to the same sprites drawn
+// with bare SDL_RenderGeometry calls on the same renderer and textures, on the
+// offscreen accelerated renderer, the software renderer and (with DISPLAY) a
+// window; then headless stepping without drawing. Every timed frame ends with a
+// one-pixel read-back, so the GPU's work is inside the time.
+//
+//   frame_bench [--sprites N] [--rounds R] [--seconds-per-round S]
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/BareSprites.h"
+#include "bench/EngineSprites.h"
+#include "bench/FrameTimer.h"
+#include "bench/Pictures.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+struct Options {
+    int sprites = 200;
+    int pictures = 4;
+    int rounds = 7;
+    double secondsPerRound = 0.6;
+};
+
+struct Row {
+    std::string surface;
+    std::string renderer;
+    double engineMs = 0, bareMs = 0;
+    int drawCalls = 0;
+};
+
+void syncGpu(SDL_Renderer* r) {
+    Uint32 px;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+}
+
+Row measure(const std::string& surface, engine::Display& display, const Options& opt,
+            const std::vector<std::string>& pictures) {
+    auto& director = engine::Director::instance();
+    director.reset();
+    auto motions = bench::makeMotions(opt.sprites, opt.pictures, 960, 640);
+    director.runWithScene(bench::makeEngineScene(motions, pictures));
+    engine::Renderer renderer(display);
+    SDL_Renderer* sdl = display.renderer();
+
+    // The bare yardstick draws with the very textures the engine uploaded.
+    std::vector<SDL_Texture*> textures;
+    for (const std::string& p : pictures) textures.push_back(renderer.gpuTexture(director.textureCache().get(p).get()));
+    bench::BareSprites bare(textures, motions, display.designHeight());
+    double bareTime = 0;
+    double step = director.animationInterval();
+
+    auto engineFrame = [&] {
+        director.stepFrame();
+        renderer.draw();
+        syncGpu(sdl);
+        display.present();
+    };
+    auto bareFrame = [&] {
+        bareTime += step;
+        bare.update(bareTime);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        bare.draw(sdl);
+        syncGpu(sdl);
+        display.present();
+    };
+    // Frames per round from a first guess of the frame time.
+    double probeMs = bench::timeFrames(engineFrame, 3);
+    int frames = std::max(5, int(opt.secondsPerRound * 1000 / std::max(probeMs, 0.01)));
+    bench::PairTiming t = bench::timePair(engineFrame, bareFrame, opt.rounds, frames);
+    Row row{surface, display.rendererName(), t.firstMs, t.secondMs, renderer.lastFrameStats().drawCalls};
+    director.reset();
+    return row;
+}
+
+double headlessFramesPerSec(const Options& opt, const std::vector<std::string>& pictures) {
+    auto& director = engine::Director::instance();
+    director.reset();
+    director.runWithScene(bench::makeEngineScene(bench::makeMotions(opt.sprites, opt.pictures, 960, 640), pictures));
+    auto stepOnly = [&] { director.stepFrame(); };
+    bench::timeFrames(stepOnly, 300);
+    std::vector<double> rounds;
+    for (int r = 0; r < opt.rounds; ++r) rounds.push_back(bench::timeFrames(stepOnly, 3000));
+    director.reset();
+    return 1000.0 / bench::medianOf(rounds);
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--sprites")) o.sprites = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--rounds")) o.rounds = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--seconds-per-round")) o.secondsPerRound = std::atof(argv[i + 1]);
+        else std::fprintf(stderr, "frame_bench: unknown option %s\n", argv[i]);
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt = parse(argc, argv);
+    std::string dir = (std::filesystem::temp_directory_path() / ("frame_bench-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> pictures = bench::writePictures(dir, opt.pictures, 128);
+    if (pictures.empty()) {
+        std::fprintf(stderr, "frame_bench: cannot write pictures into %s\n", dir.c_str());
+        return 1;
+    }
+
+    std::vector<Row> rows;
+    if (auto d = engine::Display::createOffscreen(960, 640)) rows.push_back(measure("offscreen", *d, opt, pictures));
+    if (auto d = engine::Display::createSoftware(960, 640)) rows.push_back(measure("software", *d, opt, pictures));
+    if (std::getenv("DISPLAY"))
+        if (auto d = engine::Display::createWindow("Wedding", 960, 640, false)) rows.push_back(measure("window", *d, opt, pictures));
+    double fps = headlessFramesPerSec(opt, pictures);
+    std::filesystem::remove_all(dir);
+
+    std::printf("\n%d sprites of 128x128 (%d pictures), 960x640, median of %d rounds\n\n", opt.sprites, opt.pictures,
+                opt.rounds);
+    std::printf("%-10s %-10s %12s %12s %7s %6s\n", "surface", "renderer", "engine ms", "bare SDL ms", "ratio",
+                "calls");
+    bool ratioOk = true;
+    for (const Row& r : rows) {
+        double ratio = r.bareMs > 0 ? r.engineMs / r.bareMs : 0;
+        ratioOk = ratioOk && ratio <= 1.3;
+        std::printf("%-10s %-10s %12.3f %12.3f %7.2f %6d\n", r.surface.c_str(), r.renderer.c_str(), r.engineMs,
+                    r.bareMs, ratio, r.drawCalls);
+    }
+    std::printf("\nheadless stepping (no drawing): %.0f frames/s\n", fps);
+    std::printf("goals: ratio <= 1.3 %s; headless >= 5000 frames/s %s\n", ratioOk ? "met" : "MISSED",
+                fps >= 5000 ? "met" : "MISSED");
+    return 0;
+}
