@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class ProgressBar;
 using FinitePtr = RefPtr<FiniteAction>;
 
 // ---- moves, scales, turns ----
@@ -97,6 +98,7 @@ public:
     void update(double p) override;
 protected:
     void onBegin() override;
+    ProgressBar* bar_ = nullptr;
     float from_ = 0, to_;
 };
 

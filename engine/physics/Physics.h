@@ -34,7 +34,6 @@ public:
 private:
     friend class Node;
     PhysicsBody() = default;
-    template <class T, class... A> friend RefPtr<T> makeRef(A&&...);
     Size size_;
     PhysicsMaterial material_;
     float border_ = 1;

@@ -51,6 +51,7 @@ public:
     ~Texture() override;
 
 private:
+    friend class TextureCache;
     Texture() = default;
     std::string name_, path_;
     int width_ = 0, height_ = 0;

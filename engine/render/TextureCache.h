@@ -14,7 +14,8 @@ class TextureCache {
 public:
     // The texture of an asset name, cached; null and a "picture" miss if not found.
     RefPtr<Texture> get(const std::string& file);
-    // The texture of a full path (the writable directory's files): not cached, misses not reported.
+    // The texture of a full path (the writable directory's files): cached until the file changes;
+    // misses are neither cached nor reported.
     RefPtr<Texture> getForPath(const std::string& fullPath);
     // True if the name is cached.
     bool has(const std::string& file) const { return textures_.count(file) != 0; }
@@ -28,7 +29,12 @@ public:
     template <class F> void forEach(F&& f) const { for (auto& [k, t] : textures_) f(t.get()); }
 
 private:
+    struct PathEntry {
+        RefPtr<Texture> texture;
+        long long stamp = 0;  // modification time and size, to notice a rewritten file
+    };
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
+    std::unordered_map<std::string, PathEntry> byPath_;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct DrawItem {
     Node* node = nullptr;
     AffineTransform world;     // node to world
     uint8_t opacity = 255;     // cascaded (own times the ancestors')
+    unsigned treeOrder = 0;    // position in tree order (keeps the global-z sort stable)
 };
 
 // Visible nodes under `root` (root included) in draw order, with world

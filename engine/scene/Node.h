@@ -36,7 +36,7 @@ public:
     virtual void onEnter();
     // The scene's entrance transition has ended (children after the node).
     virtual void onEnterTransitionDidFinish();
-    // The node leaves the stage: children first, then its actions and update stop.
+    // The node leaves the stage: its actions and update stop, then its children leave.
     virtual void onExit();
     // Called every frame while scheduled and running.
     virtual void update(double dtSec) {}
@@ -194,6 +194,7 @@ private:
     Color3B color_;
     bool visible_ = true;
     bool running_ = false;
+    bool entranceDone_ = false;  // onEnterTransitionDidFinish ran since onEnter
     bool updateScheduled_ = false;
     bool inert_ = false;
     int actionCount_ = 0;    // kept by the ActionManager

@@ -1,0 +1,87 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void ActionManager::add(RefPtr<Action> action, Node* target) {
+    if (!action || !target) return;
+    action->startWithTarget(target);
+    ++target->actionCount_;
+    Entry e{std::move(action), target, !target->isRunning()};
+    (updating_ ? added_ : entries_).push_back(std::move(e));
+}
+
+void ActionManager::forget(Entry& e) {
+    if (!e.action) return;
+    RefPtr<Action> a = std::move(e.action);
+    e.action = nullptr;
+    --e.target->actionCount_;
+    a->stop();
+    dirty_ = true;
+}
+
+void ActionManager::remove(Action* action) {
+    for (auto* list : {&entries_, &added_})
+        for (Entry& e : *list)
+            if (e.action.get() == action) { forget(e); break; }
+    if (!updating_) compact();
+}
+
+void ActionManager::removeAllFromTarget(Node* target) {
+    for (auto* list : {&entries_, &added_})
+        for (Entry& e : *list)
+            if (e.action && e.target == target) forget(e);
+    if (!updating_) compact();
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    for (auto* list : {&entries_, &added_})
+        for (Entry& e : *list)
+            if (e.target == target) e.waiting = false;
+}
+
+void ActionManager::compact() {
+    if (!dirty_) return;
+    auto dead = [](const Entry& e) { return !e.action; };
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), dead), entries_.end());
+    added_.erase(std::remove_if(added_.begin(), added_.end(), dead), added_.end());
+    dirty_ = false;
+}
+
+void ActionManager::update(double dtSec) {
+    updating_ = true;
+    // By index: the list does not grow during the tick (newcomers wait in added_).
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!entries_[i].action || entries_[i].waiting) continue;
+        RefPtr<Action> hold = entries_[i].action;  // survives its node dying mid-step
+        hold->step(dtSec);
+        if (hold->isDone() && entries_[i].action == hold) forget(entries_[i]);
+    }
+    updating_ = false;
+    compact();
+    if (!added_.empty()) {
+        for (Entry& e : added_) entries_.push_back(std::move(e));
+        added_.clear();
+    }
+}
+
+void ActionManager::clear() {
+    for (auto* list : {&entries_, &added_})
+        for (Entry& e : *list) forget(e);
+    entries_.clear();
+    added_.clear();
+    dirty_ = false;
+}
+
+std::size_t ActionManager::size() const {
+    std::size_t n = 0;
+    for (auto* list : {&entries_, &added_})
+        for (const Entry& e : *list) n += e.action ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/director/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/MainThread.h"
+#include "engine/base/Trace.h"
+#include "engine/director/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during static destruction still reach it.
+    static Director* director = new Director;
+    return *director;
+}
+
+Director::Director()
+    : actions_(std::make_unique<ActionManager>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      dispatcher_(std::make_unique<EventDispatcher>()),
+      textures_(std::make_unique<TextureCache>()) {
+    trace::setClock([this] { return gameTimeSec_; });
+}
+
+Director::~Director() = default;
+
+void Director::reset() {
+    pending_ = nullptr;
+    // Scenes leave the stage so their nodes stop cleanly.
+    RefPtr<Scene> in = std::move(incoming_);
+    RefPtr<Scene> out = std::move(running_);
+    if (in && in->isRunning()) in->onExit();
+    if (out && out->isRunning()) out->onExit();
+    transition_ = {};
+    in = nullptr;
+    out = nullptr;
+    actions_->clear();
+    scheduler_->clear();
+    dispatcher_->clear();
+    textures_->removeAllTextures();
+    LayoutLoader::clearCache();
+    ParticleSystem::resetSeedCounter();
+    MainThread::clear();
+    intervalSec_ = 1.0 / 30;
+    design_ = {960, 640};
+    policy_ = ResolutionPolicy::ExactFit;
+    displayStats_ = false;
+    animating_ = true;
+    ended_ = false;
+    exitCode_ = 0;
+    gameTimeSec_ = 0;
+    frames_ = 0;
+    fadeSec_ = fadeElapsedSec_ = 0;
+    pendingFadeSec_ = 0;
+    trace::setClock([this] { return gameTimeSec_; });
+}
+
+void Director::setAnimationInterval(double sec) {
+    if (sec > 0) intervalSec_ = sec;
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    design_ = {width, height};
+    policy_ = policy;
+}
+
+void Director::enterScene(Scene* scene) {
+    trace::emit("scene", {{"name", scene->screenName()}});
+    scene->onEnter();
+}
+
+void Director::runWithScene(RefPtr<Scene> scene) {
+    if (!scene) return;
+    if (running_ || incoming_) {
+        replaceScene(std::move(scene), 0);
+        return;
+    }
+    running_ = std::move(scene);
+    enterScene(running_.get());
+    running_->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(RefPtr<Scene> scene, double fadeSec) {
+    if (!scene) return;
+    pending_ = std::move(scene);
+    pendingFadeSec_ = fadeSec > 0 ? fadeSec : 0;
+}
+
+Scene* Director::runningScene() const {
+    return incoming_ ? incoming_.get() : running_.get();
+}
+
+void Director::end(int exitCode) {
+    ended_ = true;
+    exitCode_ = exitCode;
+}
+
+void Director::startPendingScene() {
+    if (!pending_ || transition_.active) return;
+    RefPtr<Scene> next = std::move(pending_);
+    if (pendingFadeSec_ <= 0 || !running_) {
+        RefPtr<Scene> old = std::move(running_);
+        if (old && old->isRunning()) old->onExit();
+        old = nullptr;  // the old scene and its nodes are released here
+        running_ = next;
+        enterScene(running_.get());
+        running_->onEnterTransitionDidFinish();
+        return;
+    }
+    // The fade: the newcomer is on the stage, hidden behind the black, from the start.
+    incoming_ = next;
+    fadeSec_ = pendingFadeSec_;
+    fadeElapsedSec_ = 0;
+    transition_ = {true, running_.get(), incoming_.get(), 0};
+    enterScene(incoming_.get());
+}
+
+void Director::finishTransition() {
+    RefPtr<Scene> old = std::move(running_);
+    running_ = std::move(incoming_);
+    transition_ = {};
+    if (old && old->isRunning()) old->onExit();
+    old = nullptr;
+    if (running_) running_->onEnterTransitionDidFinish();
+}
+
+void Director::stepFrame() {
+    if (!animating_) return;
+    const double dt = intervalSec_;
+    ++frames_;
+    gameTimeSec_ += dt;
+    MainThread::drain();
+    startPendingScene();
+    actions_->update(dt);
+    scheduler_->update(dt);
+    if (transition_.active) {
+        fadeElapsedSec_ += dt;
+        transition_.progress = std::min(1.0, fadeElapsedSec_ / fadeSec_);
+        if (fadeElapsedSec_ >= fadeSec_ - 1e-6) finishTransition();
+    }
+}
+
+}  // namespace engine

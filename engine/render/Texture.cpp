@@ -1,0 +1,126 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+bool Texture::readPngSize(const std::string& fullPath, int& width, int& height) {
+    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return false;
+    unsigned char h[24];
+    const bool ok = std::fread(h, 1, sizeof h, f) == sizeof h;
+    std::fclose(f);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!ok || std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    // Width and height: big-endian, bytes 16..23 (the IHDR chunk).
+    auto be32 = [&](int at) {
+        return (static_cast<uint32_t>(h[at]) << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+    };
+    width = static_cast<int>(be32(16));
+    height = static_cast<int>(be32(20));
+    return width > 0 && height > 0;
+}
+
+RefPtr<Texture> Texture::fromFile(const std::string& fullPath) {
+    RefPtr<Texture> t(new Texture);
+    t->name_ = t->path_ = fullPath;
+    if (readPngSize(fullPath, t->width_, t->height_)) return t;
+    // Not a PNG (a JPEG from the promotion server): decode now to learn the size.
+    if (!t->surface()) return nullptr;
+    return t;
+}
+
+RefPtr<Texture> Texture::fromSurface(const std::string& name, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != surface) SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+    RefPtr<Texture> t(new Texture);
+    t->name_ = name;
+    t->surface_ = rgba;
+    t->width_ = rgba->w;
+    t->height_ = rgba->h;
+    return t;
+}
+
+RefPtr<Texture> Texture::softDot() {
+    constexpr int kSize = 32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = r >= 1 ? 0 : (1 - r) * (1 - r);
+            uint8_t* p = px + y * s->pitch + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(a * 255 + 0.5f);
+        }
+    }
+    return fromSurface("<soft dot>", s);
+}
+
+SDL_Surface* Texture::surface() {
+    if (surface_ || decodeFailed_ || path_.empty()) return surface_;
+    SDL_Surface* loaded = IMG_Load(path_.c_str());
+    if (!loaded) {
+        decodeFailed_ = true;
+        log("picture %s cannot be decoded: %s", path_.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    surface_ = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                   ? loaded
+                   : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (surface_ != loaded) SDL_FreeSurface(loaded);
+    if (!surface_) {
+        decodeFailed_ = true;
+        return nullptr;
+    }
+    width_ = surface_->w;
+    height_ = surface_->h;
+    return surface_;
+}
+
+void Texture::releaseSurface() {
+    // Pictures made in memory have no file to decode again from.
+    if (surface_ && !path_.empty()) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+}
+
+void Texture::setGpuHandle(void* handle, GpuDestroy destroy, const void* owner) {
+    if (gpu_ == handle) {
+        gpuDestroy_ = destroy;
+        gpuOwner_ = owner;
+        return;
+    }
+    clearGpuHandle();
+    gpu_ = handle;
+    gpuDestroy_ = destroy;
+    gpuOwner_ = owner;
+}
+
+void Texture::clearGpuHandle() {
+    if (gpu_ && gpuDestroy_) gpuDestroy_(gpu_);
+    gpu_ = nullptr;
+    gpuDestroy_ = nullptr;
+    gpuOwner_ = nullptr;
+}
+
+Texture::~Texture() {
+    clearGpuHandle();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+}  // namespace engine

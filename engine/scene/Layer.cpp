@@ -1,0 +1,17 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/director/Director.h"
+
+namespace engine {
+
+RefPtr<Layer> Layer::create() { return createNode<Layer>(); }
+
+bool Layer::init() {
+    const Size s = Director::instance().designSize();
+    setContentSize(s);
+    setAnchorPoint({0.5f, 0.5f});
+    setPosition(s.width / 2, s.height / 2);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/scene/Menu.h"
+
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+
+RefPtr<Menu> Menu::create(std::initializer_list<RefPtr<MenuItemSprite>> items) {
+    RefPtr<Menu> m = createNode<Menu>();
+    for (auto& i : items) m->addItem(i);
+    return m;
+}
+
+bool Menu::init() {
+    setContentSize(Director::instance().designSize());
+    setAnchorPoint({0, 0});
+    RefPtr<TouchListener> l = TouchListener::create();
+    l->setSwallowTouches(true);
+    l->onTouchBegan = [this](const Touch& t) { return touchBegan(t.location()); };
+    l->onTouchMoved = [this](const Touch& t) { touchMoved(t.location()); };
+    l->onTouchEnded = [this](const Touch& t) { touchEnded(t.location()); };
+    l->onTouchCancelled = [this](const Touch&) { touchCancelled(); };
+    listener_ = l.get();
+    Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(std::move(l), this);
+    return true;
+}
+
+void Menu::addItem(RefPtr<MenuItemSprite> item, int localZ) { addChild(std::move(item), localZ); }
+
+MenuItemSprite* Menu::itemAt(Vec2 worldPoint) const {
+    const Vec2 local = convertToNodeSpace(worldPoint);
+    // The item drawn on top wins.
+    for (auto it = children().rbegin(); it != children().rend(); ++it) {
+        auto* item = dynamic_cast<MenuItemSprite*>(it->get());
+        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(local)) return item;
+    }
+    return nullptr;
+}
+
+bool Menu::touchBegan(Vec2 worldPoint) {
+    if (!enabled_ || !isVisible() || selectedItem_) return false;
+    for (const Node* p = parent(); p; p = p->parent())
+        if (!p->isVisible()) return false;
+    selectedItem_ = itemAt(worldPoint);
+    if (!selectedItem_) return false;
+    selectedItem_->selected();
+    return true;
+}
+
+void Menu::touchMoved(Vec2 worldPoint) {
+    MenuItemSprite* now = itemAt(worldPoint);
+    if (now == selectedItem_) return;
+    if (selectedItem_) selectedItem_->unselected();
+    selectedItem_ = now;
+    if (selectedItem_) selectedItem_->selected();
+}
+
+void Menu::touchEnded(Vec2 worldPoint) {
+    MenuItemSprite* item = selectedItem_;
+    selectedItem_ = nullptr;
+    if (!item) return;
+    item->unselected();
+    if (item == itemAt(worldPoint)) item->activate();
+}
+
+void Menu::touchCancelled() {
+    if (selectedItem_) selectedItem_->unselected();
+    selectedItem_ = nullptr;
+}
+
+void Menu::onExit() {
+    touchCancelled();
+    Node::onExit();
+}
+
+}  // namespace engine

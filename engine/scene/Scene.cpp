@@ -1,0 +1,24 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/director/Director.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+Scene::Scene() = default;
+Scene::~Scene() = default;
+
+bool Scene::init() {
+    setContentSize(Director::instance().designSize());
+    return true;
+}
+
+RefPtr<Scene> Scene::create() { return createNode<Scene>(); }
+
+RefPtr<Scene> Scene::createWithPhysics() {
+    RefPtr<Scene> s = createNode<Scene>();
+    if (s) s->physics_ = std::make_unique<PhysicsWorld>();
+    return s;
+}
+
+}  // namespace engine
