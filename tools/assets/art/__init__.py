@@ -1,0 +1,1 @@
+"""Picture generators: each module maps output paths (under assets/) to SVG builders."""

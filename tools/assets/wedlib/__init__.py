@@ -1,0 +1,1 @@
+"""Helpers for the asset generators: layouts, pictures, particles, sounds."""
