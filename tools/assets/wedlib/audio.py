@@ -1,0 +1,108 @@
+"""Sound making: a tiny note synthesiser, sox for effects and finishing, espeak-ng for
+voices, lame for the MP3s the game plays (mono, 22.05 kHz)."""
+import math
+import os
+import random
+import subprocess
+import wave
+import array
+
+from . import paths
+
+RATE = 22050
+
+
+def midi(name):
+    """'C5' -> 72, 'F#4' -> 66."""
+    base = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}[name[0]]
+    sharp = 1 if len(name) > 2 and name[1] == "#" else 0
+    return 12 * (int(name[-1]) + 1) + base + sharp
+
+
+def freq(note):
+    return 440.0 * 2 ** ((midi(note) - 69) / 12.0) if isinstance(note, str) else float(note)
+
+
+class Track:
+    """A mono float buffer; with wrap=True notes that run past the end continue at the start,
+    so the buffer loops without a seam."""
+
+    def __init__(self, seconds, wrap=False):
+        self.n = int(seconds * RATE)
+        self.buf = array.array("d", [0.0]) * self.n
+        self.wrap = wrap
+
+    def add(self, start_sec, samples, gain=1.0):
+        i0 = int(start_sec * RATE)
+        buf, n = self.buf, self.n
+        for k, v in enumerate(samples):
+            i = i0 + k
+            if i >= n:
+                if not self.wrap:
+                    break
+                i %= n
+            buf[i] += v * gain
+
+    def normalise(self, peak=0.85):
+        top = max(abs(v) for v in self.buf) or 1.0
+        k = peak / top
+        for i in range(self.n):
+            self.buf[i] *= k
+
+    def write(self, path):
+        pcm = array.array("h", (max(-32767, min(32767, int(v * 32767))) for v in self.buf))
+        with wave.open(path, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(RATE)
+            w.writeframes(pcm.tobytes())
+
+
+def tone(note, seconds, partials=((1, 1.0), (2, 0.3), (3, 0.1)), decay=3.0, attack=0.005):
+    """A plucked tone: harmonics with an exponential decay (music box, marimba-like)."""
+    f = freq(note)
+    n = int(seconds * RATE)
+    two_pi = 2 * math.pi
+    ws = [(two_pi * f * m / RATE, a) for m, a in partials if f * m < RATE / 2]
+    a_n = max(1, int(attack * RATE))
+    out = []
+    for i in range(n):
+        env = math.exp(-decay * i / RATE) * (i / a_n if i < a_n else 1.0)
+        if i > n - 200:  # no click at the cut
+            env *= (n - i) / 200.0
+        out.append(env * sum(a * math.sin(w * i) for w, a in ws))
+    return out
+
+
+def bell(note, seconds=1.2, decay=3.5):
+    """A bell: slightly inharmonic partials that ring."""
+    return tone(note, seconds, ((1, 1.0), (2.01, 0.5), (3.02, 0.25), (4.17, 0.15), (5.43, 0.08)), decay)
+
+
+def noise(seconds, decay=60.0, seed=7):
+    rng = random.Random(seed)
+    n = int(seconds * RATE)
+    return [rng.uniform(-1, 1) * math.exp(-decay * i / RATE) for i in range(n)]
+
+
+def tmp(name):
+    os.makedirs(paths.CACHE, exist_ok=True)
+    return os.path.join(paths.CACHE, name)
+
+
+def sox(*args):
+    """sox with repeatable random numbers (-R) so dithering and noise are the same every run."""
+    subprocess.run(["sox", "-R", "-V1", *map(str, args)], check=True)
+
+
+def speak(text, wav, pitch=72, speed=140, voice="en-us+f3"):
+    """A friendly, higher-pitched voice line."""
+    subprocess.run(["espeak-ng", "-v", voice, "-p", str(pitch), "-s", str(speed), "-w", wav, text], check=True)
+
+
+def encode(wav, relpath, kbps=48):
+    """MP3 under assets/: mono, 22.05 kHz, constant modest bit rate."""
+    mono = tmp("encode-in.wav")
+    sox(wav, "-r", RATE, "-c", 1, "-b", 16, mono)
+    subprocess.run(["lame", "--quiet", "-m", "m", "-b", str(kbps), "--noreplaygain", mono, paths.out(relpath)],
+                   check=True)
