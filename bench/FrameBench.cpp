@@ -5,7 +5,9 @@
 // window; then headless stepping without drawing. Every timed frame ends with a
 // one-pixel read-back, so the GPU's work is inside the time.
 //
-//   frame_bench [--sprites N] [--rounds R] [--seconds-per-round S]
+//   frame_bench [--sprites N] [--rounds R] [--seconds-per-round S] [--shots DIR]
+//
+// --shots writes the last frame of each way as PNGs, to see they draw the same.
 
 #include <SDL.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "bench/Pictures.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/Capture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -34,6 +37,7 @@ struct Options {
     int pictures = 4;
     int rounds = 7;
     double secondsPerRound = 0.6;
+    std::string shotsDir;
 };
 
 struct Row {
@@ -83,8 +87,26 @@ Row measure(const std::string& surface, engine::Display& display, const Options&
     // Frames per round from a first guess of the frame time.
     double probeMs = bench::timeFrames(engineFrame, 3);
     int frames = std::max(5, int(opt.secondsPerRound * 1000 / std::max(probeMs, 0.01)));
-    bench::PairTiming t = bench::timePair(engineFrame, bareFrame, opt.rounds, frames);
+    // The yardstick replays the game times of the engine's round, so both draw the same frames.
+    double roundStart = 0;
+    bench::PairTiming t = bench::timePair(
+        engineFrame, bareFrame, opt.rounds, frames, [&] { roundStart = director.gameTime(); },
+        [&] { bareTime = roundStart; });
     Row row{surface, display.rendererName(), t.firstMs, t.secondMs, renderer.lastFrameStats().drawCalls};
+    if (!opt.shotsDir.empty()) {
+        engine::saveFrame(opt.shotsDir + "/" + surface + "-engine.png");
+        renderer.draw();
+        engine::deliverCaptures(true);
+        // The yardstick at the engine's game time, read back the same way.
+        bare.update(director.gameTime());
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        bare.draw(sdl);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+        engine::writePng(shot, opt.shotsDir + "/" + surface + "-bare.png");
+        SDL_FreeSurface(shot);
+    }
     director.reset();
     return row;
 }
@@ -107,6 +129,7 @@ Options parse(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--sprites")) o.sprites = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--rounds")) o.rounds = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--seconds-per-round")) o.secondsPerRound = std::atof(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--shots")) o.shotsDir = argv[i + 1];
         else std::fprintf(stderr, "frame_bench: unknown option %s\n", argv[i]);
     }
     return o;

@@ -30,14 +30,20 @@ inline double timeFrames(const std::function<void()>& frame, int frames) {
 }
 
 // `rounds` rounds of `frames` frames of each, after one warm-up round of each.
+// `beforeSecond` runs (untimed) before every round of the second way, so it can
+// replay the frames the first way just drew.
 inline PairTiming timePair(const std::function<void()>& first, const std::function<void()>& second, int rounds,
-                           int frames) {
-    timeFrames(first, frames / 2 + 1);
-    timeFrames(second, frames / 2 + 1);
+                           int frames, const std::function<void()>& beforeFirst = {},
+                           const std::function<void()>& beforeSecond = {}) {
     std::vector<double> a, b;
-    for (int r = 0; r < rounds; ++r) {
-        a.push_back(timeFrames(first, frames));
-        b.push_back(timeFrames(second, frames));
+    for (int r = -1; r < rounds; ++r) {
+        if (beforeFirst) beforeFirst();
+        double ms = timeFrames(first, frames);
+        if (beforeSecond) beforeSecond();
+        double bareMs = timeFrames(second, frames);
+        if (r < 0) continue;  // warm-up
+        a.push_back(ms);
+        b.push_back(bareMs);
     }
     return {medianOf(a), medianOf(b)};
 }
