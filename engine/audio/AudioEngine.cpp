@@ -1,0 +1,85 @@
+#include "engine/audio/AudioEngine.h"
+
+#include <algorithm>
+
+#include "engine/audio/RecordingBackend.h"
+#include "engine/base/Missing.h"
+#include "engine/base/Trace.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+AudioEngine& AudioEngine::instance() {
+    static AudioEngine engine;
+    return engine;
+}
+
+// Silent until the program picks a backend, so tests and tools need no set-up.
+AudioEngine::AudioEngine() : backend_(std::make_unique<RecordingBackend>()) {}
+AudioEngine::~AudioEngine() = default;
+
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+    if (backend_) backend_->setMusicVolume(musicVolume_);
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    trace::emit("music", {{"file", file}, {"loop", loop}});
+    std::string path = FileUtils::instance().fullPathFor(file);
+    if (path.empty()) {
+        // The game asked for another track: the old one does not carry on.
+        if (backend_) backend_->stopMusic();
+        reportMissing("sound", file);
+        return;
+    }
+    if (backend_) backend_->playMusic(path, loop);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    trace::emit("music-stop", std::vector<trace::Field>{});
+    if (backend_) backend_->stopMusic();
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    trace::emit("music-volume", {{"v", musicVolume_}});
+    if (backend_) backend_->setMusicVolume(musicVolume_);
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const { return backend_ && backend_->isMusicPlaying(); }
+
+uint32_t AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    uint32_t id = 0;
+    std::string path = FileUtils::instance().fullPathFor(file);
+    if (path.empty()) {
+        reportMissing("sound", file);
+    } else if (backend_) {
+        // 0 stays free to mean "nothing plays", even after the counter wraps.
+        if (++lastId_ == 0) ++lastId_;
+        id = lastId_;
+        if (!backend_->playEffect(id, path, loop, pitch, std::clamp(pan, -1.0f, 1.0f), std::clamp(gain, 0.0f, 1.0f)))
+            id = 0;
+    }
+    trace::emit("effect", {{"file", file}, {"loop", loop}, {"id", id}});
+    return id;
+}
+
+void AudioEngine::pauseEffect(uint32_t id) {
+    if (backend_ && id) backend_->pauseEffect(id);
+}
+
+void AudioEngine::resumeEffect(uint32_t id) {
+    if (backend_ && id) backend_->resumeEffect(id);
+}
+
+void AudioEngine::stopEffect(uint32_t id) {
+    trace::emit("effect-stop", {{"id", id}});
+    if (backend_ && id) backend_->stopEffect(id);
+}
+
+void AudioEngine::stopAllEffects() {
+    trace::emit("effects-stop-all", std::vector<trace::Field>{});
+    if (backend_) backend_->stopAllEffects();
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+// Enough for every sound of a busy scene; past this an effect is dropped.
+constexpr int kMaxChannels = 256;
+
+int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+bool openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SdlMixerBackend::SdlMixerBackend() {
+    // Debian's SDL_mixer decodes MP3 through libmpg123.
+    if ((Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) & MIX_INIT_MP3) == 0)
+        log("audio: no MP3 decoder (%s); MP3 sounds will not play", Mix_GetError());
+    open_ = openDevice();
+    if (open_) channelEffect_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
+}
+
+bool SdlMixerBackend::openDevice() {
+    if (openMixer()) return true;
+    std::string why = SDL_GetError();
+    // No sound card (a server, CI): SDL tried ALSA and failed. The dummy
+    // driver keeps the whole playing path running, silently.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (openMixer()) {
+        log("audio: no sound device (%s); using SDL's dummy driver, nothing will be heard", why.c_str());
+        return true;
+    }
+    log("audio: cannot open any audio device (%s); sound is off", SDL_GetError());
+    return false;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [path, chunk] : chunks_)
+            if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [path, music] : tracks_)
+            if (music) Mix_FreeMusic(music);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Mix_Quit();
+}
+
+std::string SdlMixerBackend::driverName() const {
+    const char* name = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    return name ? name : "";
+}
+
+Mix_Music* SdlMixerBackend::musicFor(const std::string& path) {
+    auto it = tracks_.find(path);
+    if (it != tracks_.end()) return it->second;
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    // A file that cannot be decoded is logged once and stays silent.
+    if (!music) log("audio: cannot load music %s (%s)", path.c_str(), Mix_GetError());
+    tracks_[path] = music;
+    return music;
+}
+
+Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) log("audio: cannot load effect %s (%s)", path.c_str(), Mix_GetError());
+    chunks_[path] = chunk;
+    return chunk;
+}
+
+bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {
+    if (!open_) return false;
+    Mix_Music* music = musicFor(path);
+    // Mix_PlayMusic replaces the current track and starts from the beginning.
+    return music && Mix_PlayMusic(music, loop ? -1 : 1) == 0;
+}
+
+void SdlMixerBackend::stopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+void SdlMixerBackend::setMusicVolume(float volume) {
+    if (open_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+bool SdlMixerBackend::isMusicPlaying() const { return open_ && Mix_PlayingMusic() != 0; }
+
+int SdlMixerBackend::freeChannel() {
+    const int count = static_cast<int>(channelEffect_.size());
+    // Mix_Playing stays 1 while a channel is paused, so paused effects keep theirs.
+    for (int c = 0; c < count; ++c)
+        if (Mix_Playing(c) == 0) return c;
+    if (count >= kMaxChannels) return -1;
+    int grown = Mix_AllocateChannels(std::min(std::max(count * 2, 8), kMaxChannels));
+    channelEffect_.resize(static_cast<std::size_t>(grown), 0);
+    return grown > count ? count : -1;
+}
+
+int SdlMixerBackend::channelOf(uint32_t id) const {
+    auto it = effectChannel_.find(id);
+    if (it == effectChannel_.end() || channelEffect_[static_cast<std::size_t>(it->second)] != id) return -1;
+    return it->second;
+}
+
+bool SdlMixerBackend::playEffect(uint32_t id, const std::string& path, bool loop, float pitch, float pan, float gain) {
+    if (!open_) return false;
+    Mix_Chunk* chunk = chunkFor(path);
+    if (!chunk) return false;
+    int c = freeChannel();
+    if (c < 0) {
+        log("audio: all %d channels busy; %s dropped", kMaxChannels, path.c_str());
+        return false;
+    }
+    // The channel's previous effect loses its claim on it.
+    if (uint32_t old = channelEffect_[static_cast<std::size_t>(c)]) effectChannel_.erase(old);
+    Mix_Volume(c, mixerVolume(gain));
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
+    auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
+    Mix_SetPanning(c, left, right);
+    if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0) {
+        channelEffect_[static_cast<std::size_t>(c)] = 0;
+        return false;
+    }
+    channelEffect_[static_cast<std::size_t>(c)] = id;
+    effectChannel_[id] = c;
+    return true;
+}
+
+void SdlMixerBackend::pauseEffect(uint32_t id) {
+    if (int c = channelOf(id); c >= 0) Mix_Pause(c);
+}
+
+void SdlMixerBackend::resumeEffect(uint32_t id) {
+    if (int c = channelOf(id); c >= 0) Mix_Resume(c);
+}
+
+void SdlMixerBackend::stopEffect(uint32_t id) {
+    if (int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
+}
+
+void SdlMixerBackend::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+}  // namespace engine

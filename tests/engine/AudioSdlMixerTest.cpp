@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+#include <stdlib.h>
+
+#include <set>
+#include <string>
+
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/base/Trace.h"
+
+// Plays the committed MP3 fixture on SDL_mixer without a sound card: the
+// device open falls back to SDL's dummy driver when the asked-for driver fails.
+TEST(AudioSdlMixer, FallsBackToTheDummyDriverAndPlaysMp3) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::trace::enableMemory(true);
+    engine::trace::clearMemory();
+    const std::string tone = std::string(TEST_FIXTURES) + "/sounds/tone.mp3";
+    {
+        engine::SdlMixerBackend mixer;
+        ASSERT_TRUE(mixer.isOpen());
+        EXPECT_EQ(mixer.driverName(), "dummy");
+        int fallbackLines = 0;
+        for (const auto& e : engine::trace::memory())
+            if (e.ev == "log" && e.get("text").find("dummy driver") != std::string::npos) ++fallbackLines;
+        EXPECT_EQ(fallbackLines, 1);
+
+        ASSERT_TRUE(mixer.playMusic(tone, true));
+        EXPECT_TRUE(mixer.isMusicPlaying());
+        mixer.setMusicVolume(0.0f);
+        EXPECT_TRUE(mixer.isMusicPlaying());
+        mixer.stopMusic();
+        EXPECT_FALSE(mixer.isMusicPlaying());
+
+        // More looping effects than the default channels: the mixer grows.
+        const int count = 20;
+        for (uint32_t id = 1; id <= count; ++id) ASSERT_TRUE(mixer.playEffect(id, tone, true, 1, 0.5f, 0.8f));
+        EXPECT_GE(mixer.channelCount(), count);
+        EXPECT_EQ(Mix_Playing(-1), count);
+
+        // A paused effect still holds its channel; a stopped one gives it up,
+        // and its stale id cannot reach the effect that took the channel.
+        mixer.pauseEffect(3);
+        mixer.stopEffect(5);
+        EXPECT_EQ(Mix_Playing(-1), count - 1);
+        ASSERT_TRUE(mixer.playEffect(100, tone, true, 1, 0, 1));
+        EXPECT_EQ(Mix_Playing(-1), count);
+        mixer.stopEffect(5);
+        EXPECT_EQ(Mix_Playing(-1), count);
+        mixer.resumeEffect(3);
+        mixer.stopAllEffects();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+
+        EXPECT_FALSE(mixer.playEffect(200, std::string(TEST_FIXTURES) + "/sounds/absent.mp3", false, 1, 0, 1));
+    }
+    engine::trace::enableMemory(false);
+    ::unsetenv("SDL_AUDIODRIVER");
+}
