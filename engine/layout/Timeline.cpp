@@ -83,7 +83,10 @@ void Timeline::gotoFrameAndPause(double frame) {
     if (!data_) return;
     playing_ = false;
     frame_ = frame;
-    trace::emit("frame", {{"file", file_}, {"node", target_ ? target_->name() : std::string()}, {"frame", frame}});
+    // Whole frames (as the game names them) are traced as integers.
+    const trace::Field at = frame == std::floor(frame) ? trace::Field("frame", static_cast<long long>(frame))
+                                                       : trace::Field("frame", frame);
+    trace::emit("frame", {{"file", file_}, {"node", target_ ? target_->name() : std::string()}, at});
     applyAt(frame_, true, true);
 }
 

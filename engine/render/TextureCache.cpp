@@ -26,7 +26,8 @@ RefPtr<Texture> TextureCache::getForPath(const std::string& fullPath) {
     const auto time = std::filesystem::last_write_time(fullPath, ec);
     if (ec) return nullptr;
     const auto bytes = std::filesystem::file_size(fullPath, ec);
-    const long long stamp = static_cast<long long>(time.time_since_epoch().count()) * 31 + static_cast<long long>(bytes);
+    const unsigned long long stamp =
+        static_cast<unsigned long long>(time.time_since_epoch().count()) * 31u + static_cast<unsigned long long>(bytes);
     if (auto it = byPath_.find(fullPath); it != byPath_.end() && it->second.stamp == stamp) return it->second.texture;
     RefPtr<Texture> t = Texture::fromFile(fullPath);
     if (t) byPath_[fullPath] = {t, stamp};

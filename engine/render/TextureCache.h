@@ -31,7 +31,7 @@ public:
 private:
     struct PathEntry {
         RefPtr<Texture> texture;
-        long long stamp = 0;  // modification time and size, to notice a rewritten file
+        unsigned long long stamp = 0;  // modification time and size, to notice a rewritten file
     };
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unordered_map<std::string, PathEntry> byPath_;
