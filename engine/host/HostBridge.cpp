@@ -1,0 +1,25 @@
+#include "engine/host/HostBridge.h"
+
+#include "engine/base/Trace.h"
+
+namespace engine {
+
+HostBridge& HostBridge::instance() {
+    static HostBridge bridge;
+    return bridge;
+}
+
+void HostBridge::setBackend(std::unique_ptr<HostBackend> backend) { backend_ = std::move(backend); }
+
+bool HostBridge::callStaticVoidInt(const std::string& method, const std::string& signature, int arg) {
+    trace::emit("host", {{"method", method}, {"arg", arg}});
+    return backend_ && backend_->callStaticVoidInt(hostClass_, method, signature, arg);
+}
+
+std::optional<std::string> HostBridge::callStaticString(const std::string& method, const std::string& signature) {
+    trace::emit("host", {{"method", method}, {"arg", ""}});
+    if (!backend_) return std::nullopt;
+    return backend_->callStaticString(hostClass_, method, signature);
+}
+
+}  // namespace engine
