@@ -1,0 +1,34 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace wedding {
+
+std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
+    Options o;
+    CLI::App cli{"Wedding Story: a children's story game about a wedding."};
+    cli.add_flag("--headless", o.headless, "Run without a window, on virtual time, as fast as possible");
+    cli.add_option("--data-dir", o.dataDir, "Writable directory (settings, photo, downloads)");
+    cli.add_option("--assets", o.assetsDir, "Asset root directory");
+    cli.add_option("--script", o.scriptFile, "Input script to play (see README)")->check(CLI::ExistingFile);
+    cli.add_option("--trace", o.traceFile, "Write the JSON-lines event trace to this file");
+    cli.add_option("--seed", o.seed, "Seed for rand()");
+    cli.add_flag("--strict-assets", o.strictAssets, "Fail the run on any missing asset");
+    cli.add_option("--seconds", o.seconds, "Stop after this many game seconds")->check(CLI::NonNegativeNumber);
+    cli.add_option("--shots", o.shotsDir, "Write rendered frames as PNG files into this directory");
+    cli.add_option("--shot-every", o.shotEverySec, "Seconds of game time between two shots")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--autoplay", o.autoplay, "Play the story like a player would");
+    cli.add_flag("--demo", o.demo, "Run the engine's small demo scene instead of the game");
+    cli.add_option("--promo-server", o.promoServer, "Base address of the promotion server");
+    cli.add_option("--more-apps-url", o.moreAppsUrl, "Address of the more-apps document");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace wedding

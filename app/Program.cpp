@@ -1,0 +1,350 @@
+#include "app/Program.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "app/DemoScene.h"
+#include "app/ScriptPlayer.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Missing.h"
+#include "engine/base/Trace.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostBridge.h"
+#include "engine/input/EventDispatcher.h"
+#if __has_include("engine/net/HttpClient.h")  // TEMP until the network module lands
+#include "engine/net/HttpClient.h"
+#define WEDDING_HAVE_NET 1
+#endif
+#include "engine/render/Capture.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/settings/SettingsStore.h"
+#include "shell/AppDelegate.h"
+
+namespace wedding {
+
+namespace fs = std::filesystem;
+using engine::Director;
+
+namespace {
+
+bool looksLikeAssets(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "sounds", ec) || fs::is_directory(dir / "scenes", ec);
+}
+
+fs::path programDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+// Sets up everything the game needs that is not the game.
+struct Session {
+    const Options& options;
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::Renderer> renderer;
+    ScriptPlayer player;
+    bool hasScript = false;
+    bool autoplayDone = false;
+    std::string lastScreen;
+    engine::Scene* lastScene = nullptr;
+    double nextShotSec = 0;
+    int shotNumber = 0;
+
+    explicit Session(const Options& o) : options(o) {}
+
+    // The offscreen surface of a headless run, made when a frame is first needed.
+    engine::Renderer* headlessRenderer() {
+        if (!renderer) {
+            display = engine::Display::createOffscreen(960, 640);
+            if (!display) return nullptr;
+            renderer = std::make_unique<engine::Renderer>(*display);
+            renderer->setWaitForCaptures(true);
+        }
+        return renderer.get();
+    }
+
+    void writeShot(const std::string& why) {
+        if (options.shotsDir.empty()) return;
+        char name[64];
+        std::snprintf(name, sizeof name, "shot-%04d.png", shotNumber++);
+        engine::saveFrame((fs::path(options.shotsDir) / name).string());
+        (void)why;
+    }
+
+    // Called after each frame: follows scene changes (autoplay plans, shots).
+    void afterFrame(bool headless) {
+        Director& director = Director::instance();
+        engine::Scene* scene = director.runningScene();
+        bool sceneChanged = scene && scene != lastScene;
+        bool wantShot = false;
+        if (sceneChanged) {
+            lastScene = scene;
+            lastScreen = scene->screenName();
+            if (options.autoplay && !autoplayDone) {
+                auto plan = autoplayPlan(lastScreen);
+                std::fprintf(stderr, "%s\n", autoplayProgress(lastScreen).c_str());
+                if (plan.empty())
+                    autoplayDone = true;
+                else
+                    player.append(plan);
+            }
+            wantShot = true;
+        }
+        if (!options.shotsDir.empty() && options.shotEverySec > 0 && director.gameTime() + 1e-9 >= nextShotSec) {
+            nextShotSec += options.shotEverySec;
+            wantShot = true;
+        }
+        if (wantShot) writeShot(sceneChanged ? "scene" : "timer");
+        if (headless && (engine::capturePending() || engine::capturesInFlight())) {
+            if (auto* r = headlessRenderer()) r->renderFrame();
+        }
+    }
+};
+
+void configureEngine(const Options& o, const std::string& assetRoot) {
+    if (o.seed) std::srand(*o.seed);
+    engine::setStrictAssets(o.strictAssets);
+    engine::trace::setClock([] { return Director::instance().gameTime(); });
+
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setAssetRoots({assetRoot});
+    files.setWritablePath(o.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : o.dataDir);
+
+    engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
+    engine::HostBridge::instance().setBackend(std::make_unique<engine::DesktopHost>());
+    if (o.headless)
+        engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
+    else
+        engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerBackend>());
+}
+
+void launch(const Options& o) {
+    if (o.demo) {
+        Director::instance().runWithScene(createDemoScene());
+        return;
+    }
+    weddingMain();
+    engine::Application* app = engine::Application::instance();
+    engine::SurfaceAttrs attrs;
+    app->initSurfaceAttrs(attrs);
+    app->applicationDidFinishLaunching();
+}
+
+void shutDown(int code) {
+    engine::trace::emit("exit", {{"code", code}});
+#ifdef WEDDING_HAVE_NET
+    engine::HttpClient::instance().shutdown();
+#endif
+    engine::AudioEngine::instance().setBackend(nullptr);
+    engine::SettingsStore::instance().close();
+    engine::trace::closeFile();
+}
+
+// Why a run must stop now, if it must: a status, or -1 to go on.
+int stopStatus(Session& s, long long framesRun) {
+    Director& director = Director::instance();
+    if (engine::strictMissHappened()) {
+        std::fprintf(stderr, "strict assets: missing %s\n", engine::firstStrictMiss().c_str());
+        return kExitMissingAsset;
+    }
+    if (director.hasEnded()) return director.exitCode();
+    if (!s.player.error().empty()) {
+        std::fprintf(stderr, "script: %s\n", s.player.error().c_str());
+        return kExitUsage;
+    }
+    if (s.options.seconds > 0 && framesRun * director.animationInterval() >= s.options.seconds - 1e-9) return 0;
+    return -1;
+}
+
+int runHeadless(Session& s) {
+    Director& director = Director::instance();
+    const double frameSec = director.animationInterval();
+    // After its plan, the autoplay waits this long for the next screen before it gives up.
+    const long long autoplayPatienceFrames = static_cast<long long>(10.0 / frameSec);
+    long long framesRun = 0;
+    long long idleFrames = 0;
+    s.afterFrame(true);
+    while (true) {
+        int status = stopStatus(s, framesRun);
+        if (status >= 0) return status;
+        bool owed = s.player.beforeFrame(frameSec);
+        status = stopStatus(s, framesRun);
+        if (status >= 0) return status;
+        if (!owed) {
+            if (s.options.autoplay) {
+                if (s.autoplayDone) return 0;
+                if (++idleFrames > autoplayPatienceFrames) {
+                    std::fprintf(stderr, "autoplay: %s: no new screen came, stopping\n", s.lastScreen.c_str());
+                    return 0;
+                }
+            } else if (s.hasScript) {
+                return 0;
+            }
+        } else {
+            idleFrames = 0;
+        }
+        director.stepFrame();
+        s.player.afterFrame();
+        ++framesRun;
+        s.afterFrame(true);
+    }
+}
+
+int runWindow(Session& s) {
+    Director& director = Director::instance();
+    const double frameSec = director.animationInterval();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pendingSec = 0;
+    long long framesRun = 0;
+    bool mouseDown = false;
+    auto& dispatcher = director.eventDispatcher();
+    s.afterFrame(false);
+
+    while (true) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            s.display->handleEvent(e);
+            switch (e.type) {
+                case SDL_QUIT: return 0;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) {
+                        SDL_FPoint p = s.display->windowToDesign(e.button.x, e.button.y);
+                        mouseDown = true;
+                        dispatcher.dispatchTouchBegan(0, {p.x, p.y});
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown) {
+                        SDL_FPoint p = s.display->windowToDesign(e.motion.x, e.motion.y);
+                        dispatcher.dispatchTouchMoved(0, {p.x, p.y});
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                        SDL_FPoint p = s.display->windowToDesign(e.button.x, e.button.y);
+                        mouseDown = false;
+                        dispatcher.dispatchTouchEnded(0, {p.x, p.y});
+                    }
+                    break;
+                case SDL_KEYUP:
+                    if (e.key.keysym.sym == SDLK_ESCAPE) dispatcher.dispatchKeyReleased(engine::KeyCode::Escape);
+                    if (e.key.keysym.sym == SDLK_BACKSPACE)
+                        dispatcher.dispatchKeyReleased(engine::KeyCode::Backspace);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (auto* app = engine::Application::instance()) {
+                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app->applicationDidEnterBackground();
+                        if (e.window.event == SDL_WINDOWEVENT_RESTORED) app->applicationWillEnterForeground();
+                    }
+                    break;
+                default: break;
+            }
+        }
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        pendingSec = std::min(pendingSec + double(now - last) / double(frequency), 5 * frameSec);
+        last = now;
+        while (pendingSec >= frameSec) {
+            pendingSec -= frameSec;
+            int status = stopStatus(s, framesRun);
+            if (status >= 0) return status;
+            s.player.beforeFrame(frameSec);
+            director.stepFrame();
+            s.player.afterFrame();
+            ++framesRun;
+            s.afterFrame(false);
+        }
+        s.renderer->renderFrame();
+        int status = stopStatus(s, framesRun);
+        if (status >= 0) return status;
+        SDL_Delay(1);
+    }
+}
+
+}  // namespace
+
+std::string findAssetRoot(const Options& o) {
+    if (!o.assetsDir.empty()) return o.assetsDir;
+    fs::path dir = programDir();
+    for (const fs::path& candidate : {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets",
+                                      dir / ".." / "share" / "wedding" / "assets", fs::path(WEDDING_SOURCE_ASSETS),
+                                      fs::path(WEDDING_INSTALL_ASSETS)}) {
+        if (looksLikeAssets(candidate)) return fs::weakly_canonical(candidate).string();
+    }
+    return WEDDING_SOURCE_ASSETS;
+}
+
+int runProgram(const Options& options) {
+    Session s(options);
+    std::vector<ScriptCommand> commands;
+    if (!options.scriptFile.empty()) {
+        std::ifstream in(options.scriptFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto script = parseScript(text.str(), error);
+        if (!script) {
+            std::fprintf(stderr, "script %s: %s\n", options.scriptFile.c_str(), error.c_str());
+            return kExitUsage;
+        }
+        commands = std::move(script->commands);
+        s.hasScript = true;
+    }
+    if (options.headless && !s.hasScript && !options.autoplay && options.seconds <= 0) {
+        std::fprintf(stderr, "wedding --headless needs --script, --autoplay or --seconds\n");
+        return kExitUsage;
+    }
+    if (!options.traceFile.empty() && !engine::trace::openFile(options.traceFile)) {
+        std::fprintf(stderr, "cannot write the trace file %s\n", options.traceFile.c_str());
+        return kExitUsage;
+    }
+    if (!options.shotsDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(options.shotsDir, ec);
+    }
+
+    configureEngine(options, findAssetRoot(options));
+    ScriptPlayer::applyLeadingSets(commands);
+    s.player.append(commands);
+
+    if (!options.headless) {
+        s.display = engine::Display::createWindow("Wedding Story", 960, 640, true);
+        if (!s.display) {
+            std::fprintf(stderr, "no window could be opened; try --headless\n");
+            shutDown(1);
+            return 1;
+        }
+        s.renderer = std::make_unique<engine::Renderer>(*s.display);
+    } else if (!options.shotsDir.empty()) {
+        s.headlessRenderer();
+    }
+
+    launch(options);
+    int code = options.headless ? runHeadless(s) : runWindow(s);
+    engine::deliverCaptures(true);
+    s.renderer.reset();
+    s.display.reset();
+    shutDown(code);
+    return code;
+}
+
+}  // namespace wedding

@@ -1,0 +1,20 @@
+#pragma once
+// The `wedding` program: sets the engine up from the options, launches the
+// game (or the demo), runs the window or the headless loop, and shuts down
+// cleanly (the settings store closed before the process exits).
+
+#include "app/Options.h"
+
+namespace wedding {
+
+// Exit statuses besides the game's own 0.
+inline constexpr int kExitUsage = 2;         // bad options or script
+inline constexpr int kExitMissingAsset = 3;  // --strict-assets found a miss
+
+// Runs the program; returns the process exit status.
+int runProgram(const Options& options);
+
+// The asset root the program would use (--assets, else next to the program).
+std::string findAssetRoot(const Options& options);
+
+}  // namespace wedding

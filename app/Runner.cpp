@@ -1,1 +1,0 @@
-// Headless runner pieces live here.

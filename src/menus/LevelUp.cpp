@@ -1,0 +1,108 @@
+#include "menus/LevelUp.h"
+
+#include "engine/actions/Dsl.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "shell/Screens.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+}
+
+RefPtr<LevelUp> LevelUp::createLevelUp(Menu* menu, Node* layer, int level) {
+    auto popup = makeRef<LevelUp>();
+    return popup->initWith(menu, layer, level) ? popup : RefPtr<LevelUp>();
+}
+
+bool LevelUp::initWith(Menu* menu, Node* layer, int level) {
+    if (!Layer::init()) return false;
+    caller_ = layer;
+    level_ = level;
+
+    auto listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+
+    ready_ = false;
+    auto root = LayoutLoader::load("levelUpMenu.csb");
+    if (menu) {
+        menu->setEnabled(false);
+        menu->setVisible(false);
+    }
+    root->setPosition(480, 320);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setScale(1);
+    root_ = root.get();
+    addChild(root, 15);
+    root_->setGlobalZOrder(10);
+
+    auto timeline = Timeline::load("levelUpMenu.csb");
+    timeline_ = timeline.get();
+    root_->runAction(timeline);
+
+    home_ = root_->find("home");
+    replay_ = root_->find("replay");
+    next_ = root_->find("next");
+    text_ = root_->find("popup/Text");
+    hearts_[0] = root_->find<ParticleSystem>("heart0");
+    hearts_[1] = root_->find<ParticleSystem>("heart1");
+    star_ = root_->find<ParticleSystem>("star");
+    for (ParticleSystem* p : {hearts_[0], hearts_[1], star_}) p->stop();
+    return true;
+}
+
+void LevelUp::showLevel() {
+    runAction(seq(call([this] {
+                      music_.playEffect("sounds/when-sparkles-drop.mp3");
+                      timeline_->play("ToyRewardGiven", false);
+                  }),
+                  wait(0.33), call([this] { hearts_[0]->restart(); }),  //
+                  wait(0.15), call([this] { hearts_[1]->restart(); }),  //
+                  wait(1.0), call([this] {
+                      star_->restart();
+                      music_.playEffect("sounds/congratulation.mp3");
+                      timeline_->play("TextAni", true);
+                      ready_ = true;
+                  })));
+}
+
+void LevelUp::returncapture() {
+    text_->setVisible(false);
+    root_->find("popup/Text1")->setVisible(true);
+    next_->setVisible(false);
+}
+
+void LevelUp::runSceneNumber(int level) {
+    if (auto scene = screens::level(level))
+        music_.runScene(scene);
+    else
+        log("no scene for level %d", level);
+}
+
+bool LevelUp::onTouchBegan(const Touch& touch) {
+    if (!ready_) return false;
+    Vec2 point = root_->convertToNodeSpace(touch.location());
+    music_.playEffect("sounds/selection.mp3");
+    if (home_->boundingBox().containsPoint(point)) {
+        dispatcher().removeAllEventListeners();
+        music_.runScene(screens::mainMenu());
+    } else if (replay_->boundingBox().containsPoint(point)) {
+        dispatcher().removeAllEventListeners();
+        runSceneNumber(level_);
+    } else if (next_->boundingBox().containsPoint(point) && next_->isVisible()) {
+        dispatcher().removeAllEventListeners();
+        runSceneNumber(level_ + 1);
+    }
+    return false;
+}

@@ -1,0 +1,181 @@
+#include "menus/MainMenu.h"
+
+#include "engine/actions/Dsl.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/settings/SettingsStore.h"
+#include "promotion/Promotion.h"
+#include "promotion/Root.h"
+#include "promotion/exitMenu.h"
+#include "shell/Screens.h"
+#include "shell/SettingsKeys.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+SettingsStore& settings() { return SettingsStore::instance(); }
+EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+
+// Loads a timeline and runs it on `node`; returns it (owned by the node).
+Timeline* runTimeline(const char* file, Node* node) {
+    auto timeline = Timeline::load(file);
+    node->runAction(timeline);
+    return timeline.get();
+}
+}  // namespace
+
+RefPtr<Scene> MainMenu::createScene() {
+    auto scene = Scene::create();
+    scene->setScreenName("MainMenu");
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+RefPtr<MainMenu> MainMenu::create() { return createNode<MainMenu>(); }
+
+bool MainMenu::init() {
+    if (!Layer::init()) return false;
+    Director::instance().textureCache().removeAllTextures();
+
+    if (!settings().getBool(keys::dDone, false)) {
+        settings().setBool(keys::dDone, true);
+        Promotion::getInstance()->callforMoreApps();
+    }
+    Root::getInstance()->showAds(1);
+
+    dispatcher().setAccelerometerEnabled(true);
+    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
+                                                        this);
+
+    auto touch = TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+
+    titleReady_ = false;
+    settings().setBool(keys::internetoff, false);
+
+    heart_ = ParticleSystem::create("particles/playHeart.plist");
+    fingerTrail_ = ParticleSystem::create("particles/moveParticle.plist");
+
+    auto root = LayoutLoader::load("mainMenu.csb");
+    root_ = root.get();
+    addChild(root, 0);
+    rootTimeline_ = runTimeline("mainMenu.csb", root_);
+    rootTimeline_->gotoFrameAndPause(0);
+
+    playButton_ = root_->find("playBtn");
+    playTimeline_ = runTimeline("MainplayBtn.csb", playButton_);
+    playTimeline_->gotoFrameAndPause(0);
+    playButton_->find("play")->find<ParticleSystem>("playexp")->stop();
+
+    moreFun_ = root_->find("moreFun");
+    moreFunTimeline_ = runTimeline("MainmoreFun.csb", moreFun_);
+    moreFunTimeline_->gotoFrameAndPause(0);
+    moreFun_->setScale(0);
+    moreFun_->setVisible(false);
+
+    for (int n = 1; n <= 2; ++n) {
+        Node* character = root_->find("char" + std::to_string(n));
+        std::string file = "mainChar" + std::to_string(n) + ".csb";
+        characters_[n - 1] = character;
+        characterActions_[n - 1] = runTimeline(file.c_str(), character);
+        runTimeline(file.c_str(), character)->play("Breathing", true);
+    }
+
+    title_ = root_->find("title");
+    titleTimeline_ = runTimeline("Maintitle.csb", title_);
+    titleTimeline_->gotoFrameAndPause(0);
+    return true;
+}
+
+void MainMenu::onEnter() {
+    music_.playbackGroundMusic("bg.mp3");
+    music_.addSoundButton(770, 45, this);
+
+    heart_->setPosition(480, 320);
+    addChild(heart_, 6);
+    heart_->stop();
+    fingerTrail_->setPosition(480, 320);
+    addChild(fingerTrail_, 6);
+    fingerTrail_->stop();
+
+    if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
+        dialog->setGlobalZOrder(10);
+        addChild(dialog, 30);
+    }
+    Layer::onEnter();
+}
+
+void MainMenu::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    Node* rateUs = root_->find("rateusbtn");
+    rateUs->setVisible(false);
+    rateUs->setScale(0);
+
+    runAction(forever(seq(wait(1.5), call([this] { characterActions_[0]->play("MainAni0", false); }),  //
+                          wait(2.0), call([this] { characterActions_[1]->play("MainAni", false); }),   //
+                          wait(2.333))));
+    startIntro();
+}
+
+void MainMenu::startIntro() {
+    runAction(seq(wait(0.5), call([this] { music_.playEffect("sounds/welcome.mp3"); }),  //
+                  wait(0.4), call([this] {
+                      moreFunTimeline_->play("inComing", false);
+                      titleTimeline_->play("inComing", false);
+                      playTimeline_->play("inComing", false);
+                      rootTimeline_->play("BirdAni", true);
+                  }),
+                  wait(2.0), call([this] {
+                      playTimeline_->play("ani", true);
+                      moreFunTimeline_->play("ani", true);
+                      titleTimeline_->play("ani", true);
+                      titleReady_ = true;
+                  })));
+}
+
+bool MainMenu::onTouchBegan(const Touch& touch) {
+    log(" __ %d  __ e = %d", settings().getBool(keys::touchState, true), 0);
+    Vec2 point = convertTouchToNodeSpace(touch);
+    fingerTrail_->setPosition(point);
+    fingerTrail_->restart();
+
+    if (moreFun_->boundingBox().containsPoint(point)) {
+        music_.stopAllEffect();
+        music_.playEffect("sounds/updated/selection.mp3");
+    }
+    if (playButton_->boundingBox().containsPoint(point)) {
+        music_.stopAllEffect();
+        dispatcher().removeAllEventListeners();
+        music_.disableSceneTouch();
+        music_.playEffect("sounds/selection.mp3");
+        if (auto level = screens::level(1))
+            music_.runScene(level);
+        else
+            log("level 1 is not built yet");
+        return true;
+    }
+    if (title_->boundingBox().containsPoint(point) && titleReady_) {
+        titleReady_ = false;
+        music_.playEffect("welcome.mp3");
+        titleTimeline_->play("touchani", false);
+        title_->runAction(seq(wait(2.0), call([this] { titleReady_ = true; })));
+    }
+    return true;
+}
+
+void MainMenu::onTouchMoved(const Touch& touch) { fingerTrail_->setPosition(convertTouchToNodeSpace(touch)); }
+
+void MainMenu::onTouchEnded(const Touch&) { fingerTrail_->stop(); }

@@ -1,0 +1,142 @@
+#include "promotion/exitMenu.h"
+
+#include "engine/actions/Dsl.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/Menu.h"
+#include "engine/settings/SettingsStore.h"
+#include "shell/SettingsKeys.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+SettingsStore& settings() { return SettingsStore::instance(); }
+constexpr double kSettlingSec = 1.0;
+constexpr double kGateReopenSec = 1.5;
+constexpr double kNoExitVisibleDelaySec = 0.1;
+constexpr int kKeyListenerPriority = 3;
+
+bool isBackKey(KeyCode key) { return key == KeyCode::Escape || key == KeyCode::Backspace || key == KeyCode::Back; }
+}  // namespace
+
+RefPtr<exitMenu> exitMenu::createExitMenu(Menu* menu, Node* layer) {
+    auto dialog = makeRef<exitMenu>();
+    return dialog->initWith(menu, layer) ? dialog : RefPtr<exitMenu>();
+}
+
+bool exitMenu::initWith(Menu* menu, Node* layer) {
+    log("EM 1");
+    if (!Layer::init()) return false;
+    log("EM 2");
+    menu_ = menu;
+    owner_ = layer;
+    log("EM 3");
+
+    auto listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    log("EM 4");
+
+    settling_ = true;
+    runAction(seq(wait(kSettlingSec), call([this] { settling_ = false; })));
+    log("EM 5");
+
+    if (settings().getBool(keys::downloadExitImageComplete, false)) {
+        log("EM 14");
+        return true;
+    }
+    loadDefault();
+    log("EM 6");
+    return true;
+}
+
+void exitMenu::loadDefault() {
+    log("EM 50");
+    settings().setBool(keys::touchState, true);
+
+    keyListener_ = KeyboardListener::create();
+    keyListener_->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
+    Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener_, kKeyListenerPriority);
+    log("EM 51");
+
+    auto overlay = LayoutLoader::load("Armatures/black.csb");
+    overlay->setPosition(480, 320);
+    overlay->setAnchorPoint({0.5f, 0.5f});
+    overlay->setGlobalZOrder(2);
+    overlay_ = overlay.get();
+    addChild(overlay, 0);
+    log("EM 52");
+
+    auto root = LayoutLoader::load("exitMenu.csb");
+    root->setPosition(480, 320);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setGlobalZOrder(2);
+    root_ = root.get();
+    addChild(root, 0);
+
+    auto timeline = Timeline::load("exitMenu.csb");
+    timeline_ = timeline.get();
+    root_->runAction(timeline);
+    timeline_->gotoFrameAndPause(0);
+    overlay_->setVisible(false);
+    log("EM 53");
+
+    text_ = root_->find("text");
+    yes_ = text_->find("yes");
+    no_ = text_->find("no");
+    log("EM 55");
+}
+
+void exitMenu::onExit() {
+    if (keyListener_ && keyListener_->isRegistered())
+        Director::instance().eventDispatcher().removeEventListener(keyListener_.get());
+    Layer::onExit();
+}
+
+bool exitMenu::onTouchBegan(const Touch& touch) {
+    if (settling_ || !text_) return false;
+    Vec2 inText = text_->convertToNodeSpace(touch.location());
+    if (no_->boundingBox().containsPoint(inText)) {
+        closeDialog(kNoExitVisibleDelaySec);
+    } else if (yes_->boundingBox().containsPoint(inText)) {
+        settings().setBool(keys::exitVisible, false);
+        Director::instance().end(0);
+    }
+    return false;
+}
+
+void exitMenu::onKeyReleased(KeyCode key) {
+    if (!isBackKey(key) || !timeline_) return;
+    if (open_)
+        closeDialog(0);
+    else
+        openDialog();
+}
+
+void exitMenu::openDialog() {
+    open_ = true;
+    if (owner_) owner_->setScaleY(1.0f);
+    settings().setBool(keys::touchState, false);
+    timeline_->play("exitIn", false);
+    overlay_->setVisible(true);
+    settings().setBool(keys::exitVisible, true);
+    if (menu_) menu_->setEnabled(false);
+}
+
+void exitMenu::closeDialog(double exitVisibleDelaySec) {
+    open_ = false;
+    runAction(seq(wait(kGateReopenSec), call([] { settings().setBool(keys::touchState, true); })));
+    timeline_->play("exitOut", false);
+    overlay_->setVisible(false);
+    if (exitVisibleDelaySec > 0)
+        runAction(seq(wait(exitVisibleDelaySec), call([] { settings().setBool(keys::exitVisible, false); })));
+    else
+        settings().setBool(keys::exitVisible, false);
+    if (menu_) menu_->setEnabled(true);
+}

@@ -1,0 +1,16 @@
+#include "shell/Screens.h"
+
+#include "engine/scene/Scene.h"
+#include "menus/MainMenu.h"
+
+namespace screens {
+
+engine::RefPtr<engine::Scene> mainMenu() { return MainMenu::createScene(); }
+
+engine::RefPtr<engine::Scene> level(int number) {
+    switch (number) {
+        default: return nullptr;
+    }
+}
+
+}  // namespace screens

@@ -1,0 +1,75 @@
+#pragma once
+// The headless harness for game tests: a clean engine on virtual time with
+// the committed assets, an in-memory settings store, recording audio and
+// host, the event trace in memory and strict assets. Step frames, touch at
+// design points or at nodes, and read back what happened.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Scene.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace harness {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the game's launch (the main menu becomes the first scene).
+    void launch();
+    // Runs a scene as the first scene.
+    void runScene(engine::RefPtr<engine::Scene> scene);
+
+    // Advances whole frames until `sec` more game seconds have passed.
+    void step(double sec);
+    void stepFrames(int frames);
+    double now() const;
+
+    // Touch input at design points or at the centre of a node (by name path).
+    void down(engine::Vec2 p);
+    void move(engine::Vec2 p);
+    void up(engine::Vec2 p);
+    void tap(engine::Vec2 p);
+    void tap(const std::string& nodePath);
+    // Down, `steps` moves one frame apart, up.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 30);
+    void backKey();
+
+    // The running scene and its screen name.
+    engine::Scene* scene() const;
+    std::string screen() const;
+    // A node of the running scene by name path (null if none).
+    engine::Node* node(const std::string& path) const;
+    engine::Vec2 centreOf(const std::string& path) const;
+
+    // Trace events since the start (or the last clearEvents), optionally of one kind.
+    std::vector<engine::trace::Event> events(const std::string& ev = "") const;
+    // Events of a kind whose field `key` equals `value`.
+    std::vector<engine::trace::Event> events(const std::string& ev, const std::string& key,
+                                             const std::string& value) const;
+    void clearEvents();
+    // Compact "ev:detail" lines of the kinds asked for, in order (for order checks).
+    std::vector<std::string> timeline(const std::vector<std::string>& kinds) const;
+
+    // Settings store shortcuts.
+    bool setting(const std::string& key, bool fallback) const;
+    int settingInt(const std::string& key, int fallback) const;
+
+    // Strict asset misses seen (the fixture fails the test on any at tear-down).
+    bool allowMisses = false;
+    // The writable directory of this test (fresh each test).
+    std::string dataDir;
+};
+
+}  // namespace harness
