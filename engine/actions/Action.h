@@ -32,6 +32,9 @@ public:
     bool isDone() const { return done_; }
     bool isStopped() const { return stopped_; }
     Node* target() const { return target_; }
+    // True for actions the game drives after starting them (timelines): the
+    // node keeps them alive as long as it lives, inert once stopped.
+    virtual bool keptByTarget() const { return false; }
     // A number the game may use to find the action.
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }

@@ -57,13 +57,14 @@ void Timeline::onStart() {
 }
 
 void Timeline::onStop() {
-    // Its node left the stage: from now on the timeline is inert.
+    // Its node left the stage (or died): from now on the timeline is inert.
     bind_.reset();
     playing_ = false;
+    target_ = nullptr;
 }
 
 void Timeline::play(const std::string& name, bool loop) {
-    if (!data_) return;
+    if (!data_ || !bind_) return;
     const int i = data_->findAnimation(name);
     if (i < 0) {
         reportMissing("animation", file_ + ":" + name);
@@ -74,19 +75,19 @@ void Timeline::play(const std::string& name, bool loop) {
     loop_ = loop;
     playing_ = true;
     frame_ = data_->animations[i].startFrame;
-    trace::emit("anim", {{"file", file_}, {"node", target_ ? target_->name() : std::string()}, {"name", name},
+    trace::emit("anim", {{"file", file_}, {"node", target_->name()}, {"name", name},
                          {"loop", loop}});
     applyAt(frame_, false, true);
 }
 
 void Timeline::gotoFrameAndPause(double frame) {
-    if (!data_) return;
+    if (!data_ || !bind_) return;
     playing_ = false;
     frame_ = frame;
     // Whole frames (as the game names them) are traced as integers.
     const trace::Field at = frame == std::floor(frame) ? trace::Field("frame", static_cast<long long>(frame))
                                                        : trace::Field("frame", frame);
-    trace::emit("frame", {{"file", file_}, {"node", target_ ? target_->name() : std::string()}, at});
+    trace::emit("frame", {{"file", file_}, {"node", target_->name()}, at});
     applyAt(frame_, true, true);
 }
 

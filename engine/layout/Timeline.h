@@ -3,7 +3,9 @@
 // animates (node->runAction(timeline)), then drive it by name. Tracks find
 // their nodes by path inside that node once, when bound. Frames advance at the
 // file's rate (60 by default) whatever the game's frame interval.
-// A timeline whose file is missing is inert; so is one whose node is gone.
+// A timeline whose file is missing is inert; so is one whose node left the
+// stage. The node keeps the timelines run on it alive while it lives, so the
+// game may hold raw pointers to them as it does to nodes.
 
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@ public:
 
     // Plays an animation from its first frame, once or looping; replaces the one playing.
     // A missing name is an "animation" miss ("file:name") and changes nothing.
+    // Before the timeline runs on a node, and after that node left the stage, it does nothing.
     void play(const std::string& name, bool loop);
     // Applies every track at `frame` and stops there.
     void gotoFrameAndPause(double frame);
@@ -45,6 +48,7 @@ public:
     const std::string& file() const { return file_; }
 
     double step(double dtSec) override;
+    bool keptByTarget() const override { return true; }
 
     Timeline(std::string file, std::shared_ptr<const TimelineData> data);
     ~Timeline() override;

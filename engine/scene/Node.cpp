@@ -236,6 +236,8 @@ uint8_t Node::displayedOpacity() const {
 Action* Node::runAction(RefPtr<Action> action) {
     if (!action) return nullptr;
     Action* raw = action.get();
+    if (raw->keptByTarget() && std::find(keptActions_.begin(), keptActions_.end(), action) == keptActions_.end())
+        keptActions_.push_back(action);
     Director::instance().actionManager().add(std::move(action), this);
     return raw;
 }

@@ -169,9 +169,29 @@ TEST_F(Timelines, MissingNamesAndGoneNodesAreHarmless) {
     panel->removeFromParent();  // the track's node is destroyed while bound
     steps(30);
     root->removeFromParent();  // the timeline's node leaves: it is inert now
+    root = nullptr;            // and dies, while the test still holds the timeline
     tl->play("pulse", false);
+    tl->gotoFrameAndPause(3);
     steps(5);
-    SUCCEED();
+    EXPECT_FALSE(tl->isPlaying());
+    EXPECT_EQ(traced("anim", "name", "pulse"), 0);
+}
+
+// The game keeps raw pointers to timelines it ran, as it does to nodes.
+TEST_F(Timelines, ANodeKeepsItsTimelinesAliveAndInertAfterLeaving) {
+    RefPtr<Node> inner(root->find<Node>("inner"));
+    Timeline* raw = nullptr;
+    {
+        auto t = Timeline::load("widget.csb");
+        raw = t.get();
+        inner->runAction(t);
+    }
+    raw->play("spin", true);
+    EXPECT_TRUE(raw->isPlaying());
+    inner->removeFromParent();  // off the stage, but alive: so is its timeline
+    EXPECT_FALSE(raw->isPlaying());
+    raw->play("spin", true);
+    EXPECT_FALSE(raw->isPlaying());
 }
 
 TEST_F(Timelines, NestedFileTimelineRunsOnTheInstance) {
