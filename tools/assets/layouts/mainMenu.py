@@ -35,7 +35,7 @@ def main_menu():
         doves(tl),
         instance("char1", "mainChar1.csb", (45, 22), (240, 440), scale=0.95),
         instance("char2", "mainChar2.csb", (687, 22), (240, 440), scale=0.95),
-        instance("title", "Maintitle.csb", (480, 546), (560, 200), anchor=(0.5, 0.5)),
+        instance("title", "Maintitle.csb", (480, 538), (560, 200), anchor=(0.5, 0.5)),
         instance("playBtn", "MainplayBtn.csb", (480, 262), (200, 200), anchor=(0.5, 0.5)),
         instance("moreFun", "MainmoreFun.csb", (878, 562), (130, 130), anchor=(0.5, 0.5)),
         # Never shown: the menu hides it at once.

@@ -1,0 +1,54 @@
+#pragma once
+// A layout file's node tree put into the state a timeline leaves it in, and
+// the bounding boxes the game's tap checks would see. Values between keys are
+// interpolated linearly; the checks look at key frames and held ends, where
+// eases make no difference.
+
+#include <string>
+#include <vector>
+
+#include "assets/AssetTree.h"
+
+namespace assetcheck {
+
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool meetsScreen() const { return x1 > 0 && x0 < 960 && y1 > 0 && y0 < 640; }
+    bool insideScreen() const { return x0 >= 0 && x1 <= 960 && y0 >= 0 && y1 <= 640 && x1 > x0 && y1 > y0; }
+};
+
+class LayoutPose {
+public:
+    // The file's own state; its root is taken as the world (as the game places these files).
+    LayoutPose(const AssetTree& tree, const std::string& file);
+    bool loaded() const { return loaded_; }
+
+    // As gotoFrameAndPause: every track at the frame.
+    void gotoFrame(double frame);
+    // As play(anim) at one of its frames: only the tracks keyed inside the animation.
+    void playAt(const std::string& anim, double frame);
+    // As play(anim) run to its last frame.
+    void playToEnd(const std::string& anim);
+    // A node to read or set (as game code does); null when the path is missing.
+    json* node(const std::string& path);
+    // The node's content rectangle in world coordinates, or in its parent's.
+    Box worldBox(const std::string& path) const;
+    Box parentBox(const std::string& path) const;
+    // (node path, property) of each track keyed inside an animation.
+    std::vector<std::pair<std::string, std::string>> tracksOf(const std::string& anim) const;
+    // A track's value at a frame.
+    json trackValue(const std::string& path, const std::string& property, double frame) const;
+    const json& timeline() const { return timeline_; }
+
+private:
+    json expand(const json& node) const;
+    std::vector<const json*> chain(const std::string& path) const;
+    Box box(const std::string& path, bool world) const;
+
+    const AssetTree& tree_;
+    json root_;
+    json timeline_;
+    bool loaded_ = false;
+};
+
+}  // namespace assetcheck
