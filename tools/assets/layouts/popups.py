@@ -6,7 +6,7 @@ and after the out animation.
 """
 from wedlib.layout import Layout, Timeline, node, sprite, particle, write
 
-OFF = -30  # far below the screen, in the parent's coordinates too
+OFF = -3000  # far below the screen, in the parent's coordinates too
 
 
 def exit_menu():
