@@ -127,7 +127,10 @@ class Layout:
         self.root, self.timeline, self.size = root, timeline, size
 
     def to_json(self):
-        j = {"format": "wedding-layout", "version": 1, "size": _vec(self.size), "root": self.root.to_json()}
+        root = self.root.to_json()
+        # An unnamed root takes its file's name, which then names the misses found under it.
+        root.pop("name", None)
+        j = {"format": "wedding-layout", "version": 1, "size": _vec(self.size), "root": root}
         if self.timeline and self.timeline.animations:
             j["timeline"] = self.timeline.to_json()
         return j
