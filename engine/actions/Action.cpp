@@ -11,7 +11,7 @@ void Action::startWithTarget(Node* target) {
     onStart();
 }
 
-void Action::stop() {
+void Action::cancel() {
     if (stopped_) return;
     stopped_ = true;
     onStop();

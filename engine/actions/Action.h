@@ -25,8 +25,9 @@ public:
     void startWithTarget(Node* target);
     // Advances by dt; returns the time not used when this step finished the action, else 0.
     virtual double step(double dtSec) = 0;
-    // Ends the action where it is; nothing more of it runs.
-    void stop();
+    // Ends the action for good where it is; nothing more of it runs (the
+    // manager does this when the node stops its actions or leaves the stage).
+    void cancel();
     // Length in seconds (0 for instant actions, kForever for endless ones).
     double durationSec() const { return durationSec_; }
     bool isDone() const { return done_; }

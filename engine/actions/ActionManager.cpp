@@ -19,7 +19,7 @@ void ActionManager::forget(Entry& e) {
     RefPtr<Action> a = std::move(e.action);
     e.action = nullptr;
     --e.target->actionCount_;
-    a->stop();
+    a->cancel();
     dirty_ = true;
 }
 

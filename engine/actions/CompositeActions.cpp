@@ -59,7 +59,7 @@ void Sequence::update(double p) {
 }
 
 void Sequence::onStop() {
-    if (current_ >= 0 && current_ < static_cast<int>(steps_.size())) steps_[current_]->stop();
+    if (current_ >= 0 && current_ < static_cast<int>(steps_.size())) steps_[current_]->cancel();
 }
 
 // ---- Spawn ----
@@ -93,7 +93,7 @@ void Spawn::update(double p) {
 
 void Spawn::onStop() {
     for (std::size_t i = 0; i < actions_.size(); ++i)
-        if (i >= finished_.size() || !finished_[i]) actions_[i]->stop();
+        if (i >= finished_.size() || !finished_[i]) actions_[i]->cancel();
 }
 
 // ---- Repeat ----
@@ -126,7 +126,7 @@ void Repeat::update(double p) {
 }
 
 void Repeat::onStop() {
-    if (inner_ && round_ < times_) inner_->stop();
+    if (inner_ && round_ < times_) inner_->cancel();
 }
 
 // ---- RepeatForever ----
@@ -165,7 +165,7 @@ double RepeatForever::step(double dtSec) {
 }
 
 void RepeatForever::onStop() {
-    if (inner_) inner_->stop();
+    if (inner_) inner_->cancel();
 }
 
 // ---- EaseAction ----
@@ -182,7 +182,7 @@ void EaseAction::update(double p) {
 }
 
 void EaseAction::onStop() {
-    if (inner_) inner_->stop();
+    if (inner_) inner_->cancel();
 }
 
 }  // namespace engine

@@ -29,9 +29,9 @@ public:
     void play(const std::string& name, bool loop);
     // Applies every track at `frame` and stops there.
     void gotoFrameAndPause(double frame);
-    // Stops where it is.
+    // Stops playing where it is (play or gotoFrameAndPause go on from there).
+    void stop() { pause(); }
     void pause();
-    void stopPlaying() { pause(); }
     bool isPlaying() const { return playing_; }
     double currentFrame() const { return frame_; }
     // The animation playing (or last played), "" if none.

@@ -138,6 +138,9 @@ TEST_F(Timelines, LoopingWrapsAndAnotherPlayReplacesIt) {
     EXPECT_TRUE(tl->isPlaying());
     EXPECT_NEAR(tl->currentFrame(), 132, 1e-6);
     EXPECT_FALSE(label->isVisible());
+    tl->stop();  // halts where it is; the timeline still plays later
+    steps(5);
+    EXPECT_NEAR(tl->currentFrame(), 132, 1e-6);
 
     tl->play("intro", false);
     EXPECT_EQ(tl->currentAnimation(), "intro");
