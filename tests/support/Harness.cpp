@@ -40,6 +40,8 @@ void GameTest::SetUp() {
     auto& files = engine::FileUtils::instance();
     files.setAssetRoots({WEDDING_SOURCE_ASSETS});
     files.resetSearchPaths();
+    // The game's search paths, so screens built without launch() find their files.
+    for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"}) files.addSearchPath(path);
     files.setWritablePath(dataDir);
 
     engine::SettingsStore::instance().reset();

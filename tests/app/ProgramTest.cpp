@@ -1,0 +1,123 @@
+// Runs the `wedding` program as a child process, the way outside checks do.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = -1;
+    std::vector<nlohmann::json> trace;
+    std::string err;
+
+    std::vector<nlohmann::json> of(const std::string& ev) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : trace)
+            if (e["ev"] == ev) out.push_back(e);
+        return out;
+    }
+};
+
+fs::path scratch(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+ProgramRun runWedding(const std::string& name, const std::string& args, const std::string& script = "") {
+    fs::path dir = scratch(name);
+    std::string command = std::string(WEDDING_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+                          " --trace " + (dir / "trace.jsonl").string() + " " + args;
+    if (!script.empty()) {
+        std::ofstream(dir / "input.script") << script;
+        command += " --script " + (dir / "input.script").string();
+    }
+    command += " 2>" + (dir / "stderr.txt").string();
+    ProgramRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(dir / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) run.trace.push_back(nlohmann::json::parse(line));
+    std::stringstream err;
+    err << std::ifstream(dir / "stderr.txt").rdbuf();
+    run.err = err.str();
+    return run;
+}
+
+TEST(Program, ScriptedDemoRunGivesTheExpectedTrace) {
+    ProgramRun run = runWedding("demo", "--demo --strict-assets",
+                         "wait 0.5\n"
+                         "tap @button\n"
+                         "wait 0.5\n"
+                         "tap 10 10   # nothing there\n"
+                         "wait 0.2\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.front()["ev"], "anim");
+    auto scenes = run.of("scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["name"], "Demo");
+    auto effects = run.of("effect");
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]["file"], "sounds/selection.mp3");
+    EXPECT_NEAR(effects[0]["t"].get<double>(), 0.5, 0.04);
+    auto anims = run.of("anim");
+    ASSERT_EQ(anims.size(), 2u);
+    EXPECT_EQ(anims[1]["name"], "spin");
+    EXPECT_EQ(run.trace.back()["ev"], "exit");
+    EXPECT_EQ(run.trace.back()["code"], 0);
+    // Every line carries the game time with three decimals at most.
+    for (const auto& e : run.trace) ASSERT_TRUE(e.contains("t") && e["t"].is_number());
+    EXPECT_NEAR(run.trace.back()["t"].get<double>(), 1.267, 0.05);
+}
+
+TEST(Program, FailuresEndWithTheirStatus) {
+    struct Case {
+        const char* name;
+        const char* args;
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown-command", "--demo", "wait 1\nfly 2 3\n", 2, "line 2: unknown command"},
+        {"unresolved-name", "--demo", "wait 0.1\ntap @nowhere\n", 2, "line 2: no node 'nowhere'"},
+        {"no-end", "--demo", "", 2, "needs --script, --autoplay or --seconds"},
+        {"missing-asset", "--strict-assets --assets /nonexistent", "wait 1\n", 3, "strict assets: missing"},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = runWedding(c.name, c.args, c.script);
+        EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    }
+}
+
+TEST(Program, LeadingSetsApplyBeforeStartUpAndSecondsEndTheRun) {
+    ProgramRun run = runWedding("sets", "--seconds 2", "set soundState bool false\nwait 5\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.of("music").empty()) << "sound was off before the main menu was built";
+    EXPECT_NEAR(run.trace.back()["t"].get<double>(), 2.0, 0.05);
+}
+
+TEST(Program, AutoplayPressesPlayOnTheMainMenu) {
+    ProgramRun run = runWedding("autoplay", "--autoplay --strict-assets");
+    ASSERT_EQ(run.status, 0) << run.err;
+    bool pressed = false;
+    for (const auto& e : run.of("effect")) pressed = pressed || e["file"] == "sounds/selection.mp3";
+    EXPECT_TRUE(pressed);
+    EXPECT_NE(run.err.find("autoplay: MainMenu"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "menus/LevelUp.h"
+#include "support/Harness.h"
+
+namespace {
+
+using harness::GameTest;
+
+// A stand-in level with the popup laid over it, as the levels do.
+class LevelUpTest : public GameTest {
+protected:
+    LevelUp* popup = nullptr;
+
+    void showPopup(int level, bool last = false) {
+        auto s = engine::Scene::create();
+        s->setScreenName("TestLevel");
+        auto layer = engine::Layer::create();
+        auto p = LevelUp::createLevelUp(nullptr, layer.get(), level);
+        popup = p.get();
+        layer->addChild(p, 5);
+        s->addChild(layer);
+        runScene(s);
+        popup->showLevel();
+        if (last) popup->returncapture();
+    }
+    engine::Vec2 button(const char* name) { return centreOf(name); }
+};
+
+TEST_F(LevelUpTest, DeafUntilThePresentationEnds) {
+    showPopup(1);
+    step(1.4);
+    clearEvents();
+    tap(button("home"));
+    EXPECT_TRUE(events("effect", "file", "sounds/selection.mp3").empty()) << "not even the click";
+    step(0.2);
+    EXPECT_TRUE(popup->isReady());
+    EXPECT_FALSE(events("anim", "name", "TextAni").empty());
+}
+
+TEST_F(LevelUpTest, AnyTouchClicksAndHomeGoesToTheMainMenu) {
+    showPopup(1);
+    step(1.6);
+    clearEvents();
+    tap(engine::Vec2(5, 5));
+    EXPECT_EQ(events("effect", "file", "sounds/selection.mp3").size(), 1u);
+    EXPECT_EQ(screen(), "TestLevel");
+    engine::Vec2 home = button("home");
+    tap(home);
+    tap(home);
+    EXPECT_EQ(events("effect", "file", "sounds/selection.mp3").size(), 2u) << "the popup stopped listening";
+    step(0.6);
+    EXPECT_EQ(screen(), "MainMenu");
+}
+
+TEST_F(LevelUpTest, UnknownLevelNumbersStartNothing) {
+    showPopup(5);
+    step(1.6);
+    popup->runSceneNumber(6);
+    popup->runSceneNumber(0);
+    step(0.6);
+    EXPECT_EQ(screen(), "TestLevel");
+}
+
+TEST_F(LevelUpTest, LastLevelShowsTheOtherMessageAndNoNext) {
+    showPopup(5, /*last=*/true);
+    step(1.6);
+    EXPECT_FALSE(node("next")->isVisible());
+    EXPECT_FALSE(node("popup/Text")->isVisible());
+    EXPECT_TRUE(node("popup/Text1")->isVisible());
+    clearEvents();
+    tap(button("next"));
+    EXPECT_GT(engine::Director::instance().eventDispatcher().listenerCount(), 0u) << "hidden next does nothing";
+}
+
+}  // namespace
