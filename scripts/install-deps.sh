@@ -13,7 +13,7 @@ BUILD_PKGS=(
   xvfb xauth
 )
 # Only needed to regenerate the committed assets (tools/assets/build).
-ASSET_PKGS=(librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3)
+ASSET_PKGS=(librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 fonts-comic-neue)
 
 want=("${BUILD_PKGS[@]}")
 if [[ "${1:-}" == "--assets" ]]; then want+=("${ASSET_PKGS[@]}"); fi
