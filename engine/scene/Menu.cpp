@@ -38,34 +38,36 @@ MenuItemSprite* Menu::itemAt(Vec2 worldPoint) const {
 }
 
 bool Menu::touchBegan(Vec2 worldPoint) {
-    if (!enabled_ || !isVisible() || selectedItem_) return false;
+    if (!enabled_ || !isVisible() || selectedItem_.get()) return false;
     for (const Node* p = parent(); p; p = p->parent())
         if (!p->isVisible()) return false;
-    selectedItem_ = itemAt(worldPoint);
-    if (!selectedItem_) return false;
-    selectedItem_->selected();
+    MenuItemSprite* item = itemAt(worldPoint);
+    if (!item) return false;
+    selectedItem_ = WeakPtr<MenuItemSprite>(item);
+    item->selected();
     return true;
 }
 
 void Menu::touchMoved(Vec2 worldPoint) {
     MenuItemSprite* now = itemAt(worldPoint);
-    if (now == selectedItem_) return;
-    if (selectedItem_) selectedItem_->unselected();
-    selectedItem_ = now;
-    if (selectedItem_) selectedItem_->selected();
+    MenuItemSprite* was = selectedItem_.get();
+    if (now == was) return;
+    if (was) was->unselected();
+    selectedItem_ = WeakPtr<MenuItemSprite>(now);
+    if (now) now->selected();
 }
 
 void Menu::touchEnded(Vec2 worldPoint) {
-    MenuItemSprite* item = selectedItem_;
-    selectedItem_ = nullptr;
+    MenuItemSprite* item = selectedItem_.get();
+    selectedItem_ = WeakPtr<MenuItemSprite>();
     if (!item) return;
     item->unselected();
     if (item == itemAt(worldPoint)) item->activate();
 }
 
 void Menu::touchCancelled() {
-    if (selectedItem_) selectedItem_->unselected();
-    selectedItem_ = nullptr;
+    if (MenuItemSprite* item = selectedItem_.get()) item->unselected();
+    selectedItem_ = WeakPtr<MenuItemSprite>();
 }
 
 void Menu::onExit() {

@@ -35,7 +35,7 @@ private:
     void touchEnded(Vec2 worldPoint);
     void touchCancelled();
     bool enabled_ = true;
-    MenuItemSprite* selectedItem_ = nullptr;
+    WeakPtr<MenuItemSprite> selectedItem_;  // the item may be removed mid-touch
     TouchListener* listener_ = nullptr;
 };
 
