@@ -77,7 +77,7 @@ TEST(ShellLayouts, LoopingAnimationsJoinCleanly) {
     const std::pair<const char*, const char*> loops[] = {
         {"mainMenu.csb", "BirdAni"},       {"MainplayBtn.csb", "ani"},   {"MainmoreFun.csb", "ani"},
         {"Maintitle.csb", "ani"},          {"mainChar1.csb", "Breathing"}, {"mainChar2.csb", "Breathing"},
-        {"levelUpMenu.csb", "TextAni"},
+        {"levelUpMenu.csb", "TextAni"},    {"demo/demo.csb", "pulse"},
     };
     for (const auto& [file, anim] : loops) {
         LayoutPose first(assets(), file), last(assets(), file);

@@ -34,8 +34,9 @@ def bride_head():
     s = Svg(180, 210)
     hair = "#9a5532"
     veil = s.linear([(0, "#ffffff", 0.95), (1, "#f4f0ff", 0.7)])
-    # Veil behind everything, falling to both sides.
-    s.add(path("M90,12 Q10,20 6,120 Q2,190 26,210 L154,210 Q178,190 174,120 Q170,20 90,12Z", veil,
+    # Veil behind everything, falling down both sides and open below the chin.
+    s.add(path("M90,12 Q10,20 6,120 Q2,190 26,210 L58,210 Q50,176 90,176 Q130,176 122,210 L154,210 "
+               "Q178,190 174,120 Q170,20 90,12Z", veil,
                stroke="#e2dcf5", stroke_width=3))
     s.add(circle(90, 30, 24, hair, **LINE))  # bun
     s.add(circle(90, 104, 78, hair, **LINE))
