@@ -11,6 +11,14 @@ using harness::GameTest;
 
 class LoadAdTest : public GameTest {
 protected:
+    // The ad calls in order (the bridge's one-time identifier call left out).
+    std::vector<std::string> adCalls() const {
+        std::vector<std::string> out;
+        for (const auto& line : timeline({"host"}))
+            if (line.rfind("host:getUniqueID", 0) != 0) out.push_back(line);
+        return out;
+    }
+
     loadAd ad;
     engine::Layer* layer = nullptr;
 
@@ -29,9 +37,9 @@ TEST_F(LoadAdTest, DefaultUseCaseLoadsThenShowsTheInterstitial) {
     start();
     EXPECT_TRUE(setting("isOnLoading", false));
     step(0.05);
-    EXPECT_EQ(timeline({"host"}), (std::vector<std::string>{"host:showAd(1)", "host:loadAd(2)"}));
+    EXPECT_EQ(adCalls(), (std::vector<std::string>{"host:showAd(1)", "host:loadAd(2)"}));
     step(0.1);
-    EXPECT_EQ(timeline({"host"}), (std::vector<std::string>{"host:showAd(1)", "host:loadAd(2)", "host:showAd(2)"}));
+    EXPECT_EQ(adCalls(), (std::vector<std::string>{"host:showAd(1)", "host:loadAd(2)", "host:showAd(2)"}));
     EXPECT_FALSE(setting("isOnLoading", true));
     EXPECT_EQ(settingInt("load", 5), 0);
     step(0.3);
@@ -43,7 +51,7 @@ TEST_F(LoadAdTest, OtherUseCaseLoadsButNeverShows) {
     engine::SettingsStore::instance().setInt("useCase", 3);
     start();
     step(1.0);
-    EXPECT_EQ(timeline({"host"}), (std::vector<std::string>{"host:showAd(1)", "host:loadAd(2)"}));
+    EXPECT_EQ(adCalls(), (std::vector<std::string>{"host:showAd(1)", "host:loadAd(2)"}));
     EXPECT_TRUE(setting("isOnLoading", false));
 }
 
