@@ -26,10 +26,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/EventDispatcher.h"
-#if __has_include("engine/net/HttpClient.h")  // TEMP until the network module lands
 #include "engine/net/HttpClient.h"
-#define WEDDING_HAVE_NET 1
-#endif
 #include "engine/render/Capture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -150,9 +147,7 @@ void launch(const Options& o) {
 
 void shutDown(int code) {
     engine::trace::emit("exit", {{"code", code}});
-#ifdef WEDDING_HAVE_NET
     engine::HttpClient::instance().shutdown();
-#endif
     engine::AudioEngine::instance().setBackend(nullptr);
     engine::SettingsStore::instance().close();
     engine::trace::closeFile();
