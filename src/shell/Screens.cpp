@@ -1,6 +1,7 @@
 #include "shell/Screens.h"
 
 #include "engine/scene/Scene.h"
+#include "levels/shopping/GamePlaySceneShopping.h"
 #include "menus/MainMenu.h"
 
 namespace screens {
@@ -9,6 +10,7 @@ engine::RefPtr<engine::Scene> mainMenu() { return MainMenu::createScene(); }
 
 engine::RefPtr<engine::Scene> level(int number) {
     switch (number) {
+        case 1: return GamePlaySceneShopping::createScene();
         default: return nullptr;
     }
 }

@@ -1,0 +1,49 @@
+#include "frame/SnapshotPopup.h"
+
+#include "engine/director/Director.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFile = "snapShot.csb";
+constexpr int kPopupZ = 3;
+}  // namespace
+
+void SnapshotPopup::build(Node* layer, bool pausedAtStart) {
+    auto root = LayoutLoader::load(kFile);
+    root_ = root.get();
+    layer->addChild(root, kPopupZ);
+    auto timeline = Timeline::load(kFile);
+    timeline_ = timeline.get();
+    root_->runAction(timeline);
+    if (pausedAtStart) timeline_->gotoFrameAndPause(0);
+    frame_ = root_->find("frame");
+    picture_ = root_->find<Sprite>("frame/pic");
+    save_ = root_->find("frame/save");
+    cross_ = root_->find("frame/cross");
+}
+
+bool SnapshotPopup::hit(const Node* button, Vec2 worldPoint) const {
+    if (!button || !frame_) return false;
+    return button->boundingBox().containsPoint(frame_->convertToNodeSpace(worldPoint));
+}
+
+bool SnapshotPopup::saveHit(Vec2 worldPoint) const { return hit(save_, worldPoint); }
+bool SnapshotPopup::crossHit(Vec2 worldPoint) const { return hit(cross_, worldPoint); }
+
+void SnapshotPopup::snapIn() {
+    if (timeline_) timeline_->play("snap", false);
+}
+
+void SnapshotPopup::snapOut() {
+    if (timeline_) timeline_->play("snapOut", false);
+}
+
+void SnapshotPopup::showPicture(const std::string& fullPath) {
+    if (!picture_) return;
+    if (auto texture = Director::instance().textureCache().getForPath(fullPath)) picture_->setTexture(texture);
+}

@@ -1,0 +1,186 @@
+#include "levels/shopping/GamePlaySceneShopping.h"
+
+#include "engine/actions/Dsl.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frame/SceneFrames.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+
+// Loads a layout file's timeline and runs it on `node`.
+Timeline* runTimeline(const char* file, Node* node) {
+    auto timeline = Timeline::load(file);
+    node->runAction(timeline);
+    return timeline.get();
+}
+
+constexpr const char* kLayout = "shopping.csb";
+constexpr Vec2 kHintOffStage{45, 830};
+constexpr int kHintZ = 5;
+}  // namespace
+
+RefPtr<Scene> GamePlaySceneShopping::createScene() {
+    auto scene = Scene::create();
+    scene->setScreenName("GamePlaySceneShopping");
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+RefPtr<GamePlaySceneShopping> GamePlaySceneShopping::create() { return createNode<GamePlaySceneShopping>(); }
+
+GamePlaySceneShopping::GamePlaySceneShopping() : frame_(frames::shopping(), music_) {}
+
+bool GamePlaySceneShopping::init() {
+    if (!Layer::init()) return false;
+    Director::instance().textureCache().removeAllTextures();
+    dispatcher().setAccelerometerEnabled(true);
+    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
+                                                        this);
+
+    auto touch = TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+
+    tapeHintPoint_[0] = {276, 297};
+    tapeHintPoint_[1] = {271, 336};
+    tapeHintPoint_[2] = {271, 415};
+
+    rootHold_ = LayoutLoader::load(kLayout);
+    root_ = rootHold_.get();
+    rootTimeline_ = runTimeline(kLayout, root_);
+    rootTimeline_->gotoFrameAndPause(0);
+
+    findNodes();
+
+    frame_.setUp(this, root_);
+    burst_ = frame_.burst();
+
+    auto hand = Sprite::create("hand-XS.png");
+    hand->setName("hintHand");
+    hand_ = hand.get();
+    addChild(hand, kHintZ);
+    placeHint(kHintOffStage);
+    hand_->setVisible(false);
+    return true;
+}
+
+void GamePlaySceneShopping::findNodes() {
+    steamParticle_ = root_->find<ParticleSystem>("steamParticle");
+    steamParticle_->stop();
+    shower_ = root_->find("shower");
+    showerParticle_ = shower_->find<ParticleSystem>("showerParticle");
+    showerParticle_->stop();
+
+    bar_ = root_->find("bar");
+    bar_->setVisible(false);
+    bar1_ = bar_->find("bar1");
+    tickBtn_ = root_->find("tickBtn");
+    tickBtn_->setVisible(false);
+
+    girl_ = root_->find("girl");
+    girlTimeline_ = runTimeline("shopping_standingGirl.csb", girl_);
+    girlTimeline_->gotoFrameAndPause(0);
+    shopkeeper_ = root_->find("shopkeeper");
+    keeperTimeline_ = runTimeline("shopping_shopkeeper.csb", shopkeeper_);
+    keeperTimeline_->gotoFrameAndPause(0);
+    keeperBreathing_ = runTimeline("shopping_shopkeeper.csb", shopkeeper_);
+    keeperBreathing_->play("breathing", true);
+    keeper0Timeline_ = runTimeline("shopping_shopkeeper_0.csb", root_->find("shopkeeper_0"));
+    keeper0Timeline_->play("ani", true);
+
+    root_->find("moreApps")->setScale(0);
+    popUp_ = root_->find("popUp1");
+    popupTimeline_ = runTimeline("popUp.csb", popUp_);
+    popupText_ = popUp_->find<Sprite>("popUp/text");
+
+    grid_ = root_->find("grid");
+    for (int i = 0; i < 6; ++i) swatches_[i] = grid_->find("hCloth" + std::to_string(i + 1));
+    for (Node*& tape : tape_) tape = root_->find("tape");
+    dummyGirl_ = root_->find("dummyGirl");
+    chalk_ = root_->find("chalk");
+    scissor_ = root_->find("scissor");
+    clothStitch_ = root_->find("clothStitch3");
+    stitch_ = clothStitch_->find("stitch");
+    dummyMachine_ = root_->find("dummyMachine");
+    silvit_ = root_->find("zoomin4/silvit");
+    machine_ = root_->find("machine");
+    machineTimeline_ = runTimeline("shopping_machine.csb", machine_);
+    iron_ = root_->find("iron");
+    dummyShower_ = root_->find("dummyShower");
+    dummyTable_ = root_->find("dummyTable");
+    card_ = root_->find("card");
+    dummyAtm_ = root_->find("dummyAtm");
+    money_ = shopkeeper_->find("centreBone/leftArmBone/leftArmBone1/leftHandBone/money");
+    money_->setVisible(false);
+    clothHead_ = root_->find<Sprite>("zoomin4/clothHead");
+    selecCloth_ = root_->find<Sprite>("selecCloth");
+
+    setUpWorkDrags();
+    setUpAccessories();
+}
+
+void GamePlaySceneShopping::onEnter() {
+    if (rootHold_) addChild(std::move(rootHold_), 0);
+    frame_.enterStage();
+    Layer::onEnter();
+}
+
+void GamePlaySceneShopping::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    playEntrance();
+}
+
+// ---- touch dispatch ----
+
+bool GamePlaySceneShopping::onTouchBegan(const Touch& touch) {
+    TouchVerdict verdict = frame_.touchBegan(touch);
+    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    if (grabTape(point)) return true;
+    // Every one of these runs; each acts only on its own armed thing.
+    touchStrokes(point);
+    tapMachine(point);
+    pickUpTools(point);
+    touchSwatches(point, touch.location());
+    pressTick(point);
+    takeAccessories(point);
+    takeCard(point);
+    tapAtm(point);
+    return true;
+}
+
+void GamePlaySceneShopping::onTouchMoved(const Touch& touch) {
+    frame_.touchMoved(touch);
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    dragTape(point);
+    dragWork(point);
+    dragAccessories(point);
+    dragCard(point);
+}
+
+void GamePlaySceneShopping::onTouchEnded(const Touch&) {
+    frame_.touchEnded();
+    releaseTape();
+    releaseWork();
+    releaseAccessories();
+    releaseCard();
+}
+
+void GamePlaySceneShopping::sendBack(Node* node, Vec2 rest, std::function<void()> then) {
+    node->runAction(seq(moveTo(0.2, rest), wait(0.2), call(std::move(then))));
+}

@@ -1,0 +1,74 @@
+// The colour grid: a swatch's copy flies to the cloth, which takes its
+// colour; the pulsing tick confirms, and the girl asks for shoes.
+#include "engine/actions/Dsl.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "levels/shopping/GamePlaySceneShopping.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+constexpr Vec2 kClothPoint{613, 188};
+constexpr Vec2 kHandHeldHint{845, 438};
+
+std::string colourPicture(int i) { return "clothHead/" + std::to_string(i + 1) + ".png"; }
+}  // namespace
+
+void GamePlaySceneShopping::touchSwatches(Vec2 point, Vec2 worldPoint) {
+    const Vec2 inGrid = grid_->convertToNodeSpace(worldPoint);
+    // No flag: whatever swatch lies under the finger answers.
+    for (int i = 0; i < 6; ++i) {
+        if (!swatches_[i]->boundingBox().containsPoint(inGrid)) continue;
+        music_.playEffect("sounds/selection.mp3");
+        music_.disableSceneTouch();
+        tickBtn_->stopAllActions();
+        tickArmed_ = false;
+        selecCloth_->setPosition(point);
+        const std::string picture = colourPicture(i);
+        selecCloth_->runAction(seq(call([this, picture] { selecCloth_->setTexture(picture); }), show(),
+                                   moveTo(0.4, kClothPoint), hide(), call([this, picture] {
+                                       clothHead_->setVisible(true);
+                                       clothHead_->setTexture(picture);
+                                   }),
+                                   call([this] {
+                                       tickBtn_->setVisible(true);
+                                       music_.enableSceneTouch();
+                                   }),
+                                   call([this] {
+                                       music_.scaleUpDown(tickBtn_, 0.3, 1.1f, 1.0f);
+                                       tickArmed_ = true;
+                                   }),
+                                   call([this] {
+                                       music_.playEffect("sounds/completion.mp3");
+                                       burst_->restart();
+                                   }),
+                                   call([this] { randomExpression(); })));
+    }
+}
+
+void GamePlaySceneShopping::pressTick(Vec2 point) {
+    if (!tickArmed_ || !tickBtn_->isVisible() || !tickBtn_->boundingBox().containsPoint(point)) return;
+    music_.playEffect("sounds/selection.mp3");
+    tickBtn_->setVisible(false);
+    tickArmed_ = false;
+    tickBtn_->setScale(0);
+
+    std::vector<FinitePtr> steps = {
+        call([this] { rootTimeline_->play("gridGo", false); }),
+        wait(1.0),
+        call([this] {
+            rootTimeline_->play("ironScreengo", false);
+            cheer();
+            randomExpression();
+        }),
+        wait(1.0),
+    };
+    for (auto& step : handOverDialogue("girlBringShoes", 635, "shoesAni1", "shoesAni2")) steps.push_back(step);
+    steps.push_back(call([this] {
+        showHint(kHandHeldHint);
+        shoesArmed_ = true;
+    }));
+    runAction(seq(std::move(steps)));
+}

@@ -1,0 +1,96 @@
+// Eight taps on the glowing tool: two chalk strokes and two cuts on the shirt
+// cloth, then the same on the lower-dress cloth. Each stroke is an animation
+// with a looping tool sound, a cheer and a short exchange.
+#include <array>
+
+#include "engine/actions/Dsl.h"
+#include "engine/layout/Timeline.h"
+#include "levels/shopping/GamePlaySceneShopping.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+
+enum class Tool { Chalk, Scissor, Machine };
+
+struct Stroke {
+    Tool tool;
+    int k;  // index of its armed flag
+    const char* moveAnim;
+    const char* sound;
+    std::array<const char*, 2> transition;  // animations, each followed by 1 s
+    const char* nextGlow;                   // null for the last stroke
+    Tool nextTool;
+    int nextK;
+};
+
+constexpr const char* kChalkSound = "sounds/shopping/chalk.mp3";
+constexpr const char* kScissorSound = "sounds/shopping/scissor.mp3";
+
+// In the order they are armed, which is also the order touch begin tests them.
+constexpr std::array<Stroke, 8> kStrokes = {{
+    {Tool::Chalk, 0, "chalkMove1", kChalkSound, {}, "chalkAni2", Tool::Chalk, 1},
+    {Tool::Chalk, 1, "chalkMove2", kChalkSound, {"scissorCome"}, "scissorAni1", Tool::Scissor, 0},
+    {Tool::Scissor, 0, "scissorMove1", kScissorSound, {}, "scissorAni2", Tool::Scissor, 1},
+    {Tool::Scissor, 1, "scissorMove2", kScissorSound, {"shirtCuttingDone", "lowerDressClothCome"}, "chalkAni3",
+     Tool::Chalk, 2},
+    {Tool::Chalk, 2, "chalkMove3", kChalkSound, {}, "chalkAni4", Tool::Chalk, 3},
+    {Tool::Chalk, 3, "chalkMove4", kChalkSound, {"scissorCome2"}, "scissorAni3", Tool::Scissor, 2},
+    {Tool::Scissor, 2, "scissorMove3", kScissorSound, {}, "scissorAni4", Tool::Scissor, 3},
+    {Tool::Scissor, 3, "scissorMove4", kScissorSound, {"lowerDressCuttingDone", "machineCome"}, nullptr,
+     Tool::Machine, 0},
+}};
+
+constexpr Vec2 kMachineHint{546, 463};
+constexpr double kStrokeSec = 3.333;
+
+}  // namespace
+
+void GamePlaySceneShopping::touchStrokes(Vec2 point) {
+    for (int s = 0; s < static_cast<int>(kStrokes.size()); ++s) {
+        const Stroke& stroke = kStrokes[s];
+        const bool chalk = stroke.tool == Tool::Chalk;
+        Node* tool = chalk ? chalk_ : scissor_;
+        bool armed = chalk ? chalkArmed_[stroke.k] : scissorArmed_[stroke.k];
+        if (armed && tool->boundingBox().containsPoint(point)) startStroke(s);
+    }
+}
+
+void GamePlaySceneShopping::startStroke(int s) {
+    const Stroke& stroke = kStrokes[s];
+    music_.playEffect("sounds/selection.mp3");
+    (stroke.tool == Tool::Chalk ? chalkArmed_ : scissorArmed_)[stroke.k] = false;
+    hideHint();
+
+    std::vector<FinitePtr> steps = {
+        call([this, &stroke] { rootTimeline_->play(stroke.moveAnim, false); }),
+        call([this, &stroke] { music_.playEffect(stroke.sound, true); }),
+        wait(kStrokeSec),
+        call([this] { music_.stopAllEffect(); }),
+        call([this] { randomExpression(); }),
+        call([this] { cheer(); }),
+        wait(1.0),
+    };
+    for (const char* anim : stroke.transition) {
+        if (!anim) continue;
+        steps.push_back(call([this, anim] { rootTimeline_->play(anim, false); }));
+        steps.push_back(wait(1.0));
+    }
+    steps.push_back(call([this, &stroke] {
+        if (stroke.nextTool == Tool::Machine) {
+            showHint(kMachineHint);
+            machineArmed_ = true;
+            return;
+        }
+        rootTimeline_->play(stroke.nextGlow, true);
+        (stroke.nextTool == Tool::Chalk ? chalkArmed_ : scissorArmed_)[stroke.nextK] = true;
+    }));
+    steps.push_back(call([this] {
+        girlTalk();
+        keeperTalk();
+    }));
+    steps.push_back(wait(kStrokeSec));
+    steps.push_back(call([this] { girlIdle(); }));
+    runAction(seq(std::move(steps)));
+}
