@@ -1,0 +1,130 @@
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/net/Transfer.h"
+
+// The one network thread: a curl multi loop that runs every transfer at
+// once, woken when work arrives or when it must stop.
+
+namespace engine::net {
+namespace {
+
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<std::unique_ptr<Transfer>> incoming;
+    CURLM* multi = nullptr;  // null once the thread has let go of it
+    bool stopping = false;
+    bool done = false;
+};
+
+void runLoop(std::shared_ptr<Shared> shared) {
+    CURLM* multi = shared->multi;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
+    for (;;) {
+        {
+            std::lock_guard lock(shared->mutex);
+            if (shared->stopping) break;
+            for (auto& t : shared->incoming) {
+                curl_multi_add_handle(multi, t->easy());
+                active.emplace(t->easy(), std::move(t));
+            }
+            shared->incoming.clear();
+        }
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            CURL* easy = msg->easy_handle;
+            CURLcode code = msg->data.result;
+            curl_multi_remove_handle(multi, easy);
+            auto it = active.find(easy);
+            std::unique_ptr<Transfer> t = std::move(it->second);
+            active.erase(it);
+            t->finish(code);
+        }
+        // Sleeps until a socket is ready, a curl timer is due, or a wakeup.
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [easy, t] : active) {
+        curl_multi_remove_handle(multi, easy);
+        t->cancelled();
+    }
+    active.clear();
+    {
+        std::lock_guard lock(shared->mutex);
+        for (auto& t : shared->incoming) t->cancelled();
+        shared->incoming.clear();
+        shared->multi = nullptr;
+    }
+    curl_multi_cleanup(multi);
+    std::lock_guard lock(shared->mutex);
+    shared->done = true;
+    shared->finished.notify_all();
+}
+
+struct Network {
+    std::mutex mutex;
+    std::shared_ptr<Shared> shared;
+    std::thread thread;
+
+    // Quitting without an explicit shutdown must not leave a joinable thread.
+    // (No log line then: the log may already be gone.)
+    ~Network() { stop(false); }
+
+    void start(std::unique_ptr<Transfer> transfer) {
+        std::lock_guard lock(mutex);
+        if (!shared) {
+            static std::once_flag curlReady;
+            std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+            shared = std::make_shared<Shared>();
+            shared->multi = curl_multi_init();
+            thread = std::thread(runLoop, shared);
+        }
+        std::lock_guard inner(shared->mutex);
+        shared->incoming.push_back(std::move(transfer));
+        curl_multi_wakeup(shared->multi);
+    }
+
+    void stop(bool mayLog = true) {
+        std::shared_ptr<Shared> s;
+        std::thread t;
+        {
+            std::lock_guard lock(mutex);
+            s = std::move(shared);
+            t = std::move(thread);
+        }
+        if (!s) return;
+        std::unique_lock lock(s->mutex);
+        s->stopping = true;
+        if (s->multi) curl_multi_wakeup(s->multi);
+        // A name lookup in progress can hold the thread; quitting never waits for it.
+        bool joined = s->finished.wait_for(lock, std::chrono::seconds(1), [&] { return s->done; });
+        lock.unlock();
+        if (joined) {
+            t.join();
+        } else {
+            t.detach();
+            if (mayLog) log("net: the network thread did not stop within a second; leaving it behind");
+        }
+    }
+};
+
+Network& network() {
+    static Network n;
+    return n;
+}
+
+}  // namespace
+
+void startTransfer(std::unique_ptr<Transfer> transfer) { network().start(std::move(transfer)); }
+
+void stopNetwork() { network().stop(); }
+
+}  // namespace engine::net
