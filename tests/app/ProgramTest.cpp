@@ -36,9 +36,11 @@ fs::path scratch(const std::string& name) {
     return dir;
 }
 
-ProgramRun runWedding(const std::string& name, const std::string& args, const std::string& script = "") {
+ProgramRun runWedding(const std::string& name, const std::string& args, const std::string& script = "",
+                      const std::string& dataDir = "") {
     fs::path dir = scratch(name);
-    std::string command = std::string(WEDDING_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+    std::string data = dataDir.empty() ? (dir / "data").string() : dataDir;
+    std::string command = std::string(WEDDING_BINARY) + " --headless --data-dir " + data +
                           " --trace " + (dir / "trace.jsonl").string() + " " + args;
     if (!script.empty()) {
         std::ofstream(dir / "input.script") << script;
@@ -109,6 +111,26 @@ TEST(Program, LeadingSetsApplyBeforeStartUpAndSecondsEndTheRun) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.of("music").empty()) << "sound was off before the main menu was built";
     EXPECT_NEAR(run.trace.back()["t"].get<double>(), 2.0, 0.05);
+}
+
+TEST(Program, YesQuitsWithStatusZeroAndKeepsWhatWasWritten) {
+    fs::path data = scratch("quit-data");
+    ProgramRun first = runWedding("quit-1", "--strict-assets",
+                                  "wait 1.5\n"
+                                  "tap 770 45      # sound off\n"
+                                  "key back\n"
+                                  "wait 1\n"
+                                  "tap @yes\n"
+                                  "wait 5\n",
+                                  data.string());
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NEAR(first.trace.back()["t"].get<double>(), 2.6, 0.1) << "the run ended at yes";
+    // The next launch hears the stored sound state, and its gate is open again.
+    ProgramRun second = runWedding("quit-2", "--strict-assets", "wait 1.5\ntap 770 45\nwait 0.5\n", data.string());
+    ASSERT_EQ(second.status, 0) << second.err;
+    std::vector<std::string> files;
+    for (const auto& e : second.of("music")) files.push_back(e["file"]);
+    EXPECT_EQ(files, std::vector<std::string>{"bg.mp3"}) << "silent start, then the button switched sound on";
 }
 
 TEST(Program, AutoplayPressesPlayOnTheMainMenu) {
