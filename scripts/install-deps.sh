@@ -11,6 +11,7 @@ BUILD_PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-mesa0 libgl1-mesa-dri libegl-dev libgl-dev
   xvfb xauth
+  openjdk-17-jdk-headless
 )
 # Only needed to regenerate the committed assets (tools/assets/build).
 ASSET_PKGS=(librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 fonts-comic-neue)

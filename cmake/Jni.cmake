@@ -1,0 +1,85 @@
+# The host bridge over JNI: the `engine_jni` library (engine/host/jni), the
+# Java host classes built with javac into the build tree, and `jni_tests`,
+# which run a real Java VM in the test process. Without a JDK all of this is
+# left out and the rest of the build is unchanged: `wedding --java-host` then
+# says so and keeps the desktop host.
+#
+# Included from the top-level CMakeLists.txt after the engine, the program and
+# the tests are defined: the globs there pick up the JNI sources, and they are
+# moved out of `engine` and `engine_tests` here.
+
+set(_jni_dir ${CMAKE_CURRENT_LIST_DIR}/..)
+file(GLOB _jni_sources CONFIGURE_DEPENDS ${_jni_dir}/engine/host/jni/*.cpp)
+file(GLOB _jni_test_sources CONFIGURE_DEPENDS ${_jni_dir}/tests/engine/Jni*Test.cpp)
+
+# Removes `files` from a target's sources (they came in through a glob).
+function(_jni_drop_sources target files)
+  if(NOT TARGET ${target} OR NOT files)
+    return()
+  endif()
+  get_target_property(_sources ${target} SOURCES)
+  list(REMOVE_ITEM _sources ${files})
+  set_property(TARGET ${target} PROPERTY SOURCES ${_sources})
+endfunction()
+_jni_drop_sources(engine "${_jni_sources}")
+_jni_drop_sources(engine_tests "${_jni_test_sources}")
+
+find_package(Java 11 COMPONENTS Development)
+# Older CMake does not know the JDK's Debian path: take it from javac.
+if(Java_JAVAC_EXECUTABLE AND NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+  file(REAL_PATH ${Java_JAVAC_EXECUTABLE} _javac)
+  cmake_path(GET _javac PARENT_PATH _javac_bin)
+  cmake_path(GET _javac_bin PARENT_PATH JAVA_HOME)
+endif()
+find_package(JNI COMPONENTS JVM)
+if(NOT (JNI_FOUND AND Java_JAVAC_EXECUTABLE))
+  message(STATUS "No JDK found: the Java host bridge and its tests are left out")
+  return()
+endif()
+message(STATUS "Java host bridge: ${JAVA_JVM_LIBRARY}")
+
+add_library(engine_jni STATIC ${_jni_sources})
+target_link_libraries(engine_jni PUBLIC engine JNI::JNI JNI::JVM)
+target_compile_definitions(engine_jni PUBLIC WEDDING_HAVE_JNI=1)
+target_link_libraries(wedding_app PUBLIC engine_jni)
+# libjvm lives in the JDK's lib/server, outside the loader's path.
+set_target_properties(wedding PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON)
+
+# Compiles the Java sources under `src_dir` into `out_dir` whenever one changes.
+function(_jni_javac target src_dir out_dir classpath)
+  file(GLOB_RECURSE _java CONFIGURE_DEPENDS ${src_dir}/*.java)
+  set(_stamp ${out_dir}.stamp)
+  set(_cp_args)
+  if(classpath)
+    set(_cp_args -classpath ${classpath})
+  endif()
+  add_custom_command(
+    OUTPUT ${_stamp}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${out_dir}
+    COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror --release 11 ${_cp_args} -d ${out_dir} ${_java}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
+    DEPENDS ${_java}
+    COMMENT "javac ${target}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${_stamp})
+endfunction()
+
+set(WEDDING_JAVA_HOST_CLASSES ${CMAKE_BINARY_DIR}/host/classes)
+set(_java_test_classes ${CMAKE_BINARY_DIR}/host/test-classes)
+_jni_javac(java_host ${_jni_dir}/host/java/src ${WEDDING_JAVA_HOST_CLASSES} "")
+_jni_javac(java_host_tests ${_jni_dir}/host/java/test ${_java_test_classes} ${WEDDING_JAVA_HOST_CLASSES})
+add_dependencies(java_host_tests java_host)
+add_dependencies(wedding java_host)
+
+if(TARGET engine_tests AND _jni_test_sources)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(jni_tests ${_jni_test_sources} ${_jni_dir}/tests/support/TestMain.cpp)
+  target_link_libraries(jni_tests PRIVATE engine_jni GTest::gtest GTest::gmock)
+  target_include_directories(jni_tests PRIVATE ${_jni_dir}/tests)
+  target_compile_definitions(jni_tests PRIVATE
+    TEST_FIXTURES="${_jni_dir}/tests/fixtures"
+    JAVA_HOST_CLASSPATH="${WEDDING_JAVA_HOST_CLASSES}:${_java_test_classes}")
+  add_dependencies(jni_tests java_host_tests)
+  gtest_discover_tests(jni_tests DISCOVERY_TIMEOUT 60)
+endif()
