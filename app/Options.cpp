@@ -22,6 +22,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_flag("--demo", o.demo, "Run the engine's small demo scene instead of the game");
     cli.add_option("--promo-server", o.promoServer, "Base address of the promotion server");
     cli.add_option("--more-apps-url", o.moreAppsUrl, "Address of the more-apps document");
+    cli.add_option("--java-host", o.javaHost, "Class path of a Java host to call over JNI in a JVM started here");
+    cli.add_option("--host-class", o.hostClass, "The host class the game calls (org/example/Activity)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -21,6 +21,8 @@ struct Options {
     bool demo = false;        // the engine's demo scene instead of the game
     std::string promoServer;  // base address of the promotion server
     std::string moreAppsUrl;  // address of the more-apps document
+    std::string javaHost;     // class path of a Java host: start a JVM and call it over JNI
+    std::string hostClass;    // the host class ("org/example/Activity"; "" = the bridge's default)
 };
 
 // Parses argv. Returns nullopt when the program should exit at once with

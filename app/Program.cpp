@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,10 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
+#ifdef WEDDING_HAVE_JNI  // built when a JDK was found
+#include "engine/host/jni/JavaVm.h"
+#include "engine/host/jni/JniHost.h"
+#endif
 #include "engine/input/EventDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Capture.h"
@@ -116,6 +121,30 @@ struct Session {
     }
 };
 
+// The desktop host, or with --java-host a JVM in this process called over JNI.
+void installHost(const Options& o) {
+    engine::HostBridge& bridge = engine::HostBridge::instance();
+    if (!o.hostClass.empty()) {
+        std::string path = o.hostClass;
+        std::replace(path.begin(), path.end(), '.', '/');  // JNI wants slashes
+        bridge.setHostClass(path);
+    }
+    if (!o.javaHost.empty()) {
+#ifdef WEDDING_HAVE_JNI
+        if (JavaVM* vm = engine::startJavaVm({o.javaHost, {}, nullptr})) {
+            auto host = std::make_unique<engine::JniHost>(vm);
+            host->preload(bridge.hostClass());
+            bridge.setBackend(std::move(host));
+            return;
+        }
+        engine::log("java host: no Java VM, the desktop host answers instead");
+#else
+        engine::log("java host: this build has no JNI (no JDK when it was configured), the desktop host answers");
+#endif
+    }
+    bridge.setBackend(std::make_unique<engine::DesktopHost>());
+}
+
 void configureEngine(const Options& o, const std::string& assetRoot) {
     if (o.seed) std::srand(*o.seed);
     engine::setStrictAssets(o.strictAssets);
@@ -126,7 +155,7 @@ void configureEngine(const Options& o, const std::string& assetRoot) {
     files.setWritablePath(o.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : o.dataDir);
 
     engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
-    engine::HostBridge::instance().setBackend(std::make_unique<engine::DesktopHost>());
+    installHost(o);
     if (o.headless)
         engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
     else
@@ -149,6 +178,7 @@ void shutDown(int code) {
     engine::trace::emit("exit", {{"code", code}});
     engine::HttpClient::instance().shutdown();
     engine::AudioEngine::instance().setBackend(nullptr);
+    engine::HostBridge::instance().setBackend(nullptr);  // while a Java VM is still there
     engine::SettingsStore::instance().close();
     engine::trace::closeFile();
 }
