@@ -132,10 +132,10 @@ void Music::shakeNodeEase(Node* node, float dx, float dy, double tSec) {
     if (node) node->runAction(forever(ease(Ease::ExpoInOut, seq(moveBy(tSec, {dx, dy}), moveBy(tSec, {-dx, -dy})))));
 }
 
-void Music::scaleUpDown(Node* node, double tSec, float s1, float s2) {
-    if (node)
-        node->runAction(
-            forever(ease(Ease::BounceInOut, seq(wait(tSec), scaleTo(tSec, s1), wait(tSec), scaleTo(tSec, s2)))));
+Action* Music::scaleUpDown(Node* node, double tSec, float s1, float s2) {
+    if (!node) return nullptr;
+    return node->runAction(
+        forever(ease(Ease::BounceInOut, seq(wait(tSec), scaleTo(tSec, s1), wait(tSec), scaleTo(tSec, s2)))));
 }
 
 void Music::eyeBlink(Node* node, double holdSec) {

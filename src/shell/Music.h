@@ -12,6 +12,7 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+class Action;
 class Node;
 class Menu;
 class MenuItemSprite;
@@ -66,8 +67,8 @@ public:
     void shakeNode(engine::Node* node, float dx, float dy, double tSec);
     // The same, the whole back-and-forth eased exponentially.
     void shakeNodeEase(engine::Node* node, float dx, float dy, double tSec);
-    // Wait t, scale to s1 in t, wait t, scale to s2 in t; bounce-eased as a whole.
-    void scaleUpDown(engine::Node* node, double tSec, float s1, float s2);
+    // Wait t, scale to s1 in t, wait t, scale to s2 in t; bounce-eased as a whole. Returns the action (null without a node).
+    engine::Action* scaleUpDown(engine::Node* node, double tSec, float s1, float s2);
     // Fade in 0.05 s, hold, fade out 0.05 s, wait 5 s.
     void eyeBlink(engine::Node* node, double holdSec);
 
