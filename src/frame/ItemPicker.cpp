@@ -85,7 +85,7 @@ bool ItemPicker::hitInParent(const Node* node, Vec2 worldPoint) const {
 int ItemPicker::categoryAt(Vec2 worldPoint) const {
     for (int c = 0; c < categoryCount(); ++c) {
         if (useAvailability_ && !available_[c]) continue;
-        if (hitInParent(buttons_[c], worldPoint) && buttons_[c]->isVisible()) return c;
+        if (hitInParent(buttons_[c], worldPoint) && (buttons_[c]->isVisible() || !categoryNeedsVisible_)) return c;
     }
     return -1;
 }

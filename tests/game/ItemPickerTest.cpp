@@ -113,4 +113,12 @@ TEST_F(ItemPickerTest, HiddenArrowsAndUnavailableCategoriesIgnoreTouches) {
     EXPECT_EQ(picker.currentPage, 0);
 }
 
+TEST_F(ItemPickerTest, HiddenCategoryButtonsCountOnlyWhenTheLevelSaysSo) {
+    Vec2 at = world("btn1");
+    picker.categoryButton(1)->setVisible(false);
+    EXPECT_EQ(picker.categoryAt(at), -1);
+    picker.setCategoryNeedsVisible(false);
+    EXPECT_EQ(picker.categoryAt(at), 1);
+}
+
 }  // namespace
