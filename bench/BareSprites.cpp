@@ -7,6 +7,8 @@ namespace bench {
 BareSprites::BareSprites(std::vector<SDL_Texture*> textures, std::vector<SpriteMotion> motions, int designH)
     : textures_(std::move(textures)), motions_(std::move(motions)), designH_(float(designH)) {
     vertices_.resize(motions_.size() * 4);
+    rects_.resize(motions_.size());
+    angles_.resize(motions_.size());
     indices_.reserve(motions_.size() * 6);
     for (size_t q = 0; q < motions_.size(); ++q) {
         int b = int(q * 4);
@@ -35,6 +37,8 @@ void BareSprites::update(double t) {
         float c = float(std::cos(rad)), n = float(std::sin(rad));
         float hw = m.width * 0.5f * s, hh = m.height * 0.5f * s;
         const float corners[4][2] = {{-hw, hh}, {hw, hh}, {-hw, -hh}, {hw, -hh}};
+        rects_[q] = {cx - hw, designH_ - cy - hh, 2 * hw, 2 * hh};
+        angles_[q] = turns * 360;
         SDL_Vertex* v = &vertices_[q * 4];
         for (int k = 0; k < 4; ++k) {
             float px = corners[k][0], py = corners[k][1];
@@ -54,6 +58,16 @@ void BareSprites::draw(SDL_Renderer* renderer) {
                            int((end - start) * 4), indices_.data(), int((end - start) * 6));
         start = end;
     }
+}
+
+}  // namespace bench
+
+namespace bench {
+
+void BareSprites::drawCopies(SDL_Renderer* renderer) {
+    for (size_t q = 0; q < motions_.size(); ++q)
+        SDL_RenderCopyExF(renderer, textures_[motions_[q].texture], nullptr, &rects_[q], angles_[q], nullptr,
+                          SDL_FLIP_NONE);
 }
 
 }  // namespace bench

@@ -18,12 +18,16 @@ public:
     void update(double timeSec);
     // Draws them all with SDL_RenderGeometry.
     void draw(SDL_Renderer* renderer);
+    // Draws them one by one with SDL_RenderCopyExF (the software renderer's fast path).
+    void drawCopies(SDL_Renderer* renderer);
 
 private:
     std::vector<SDL_Texture*> textures_;
     std::vector<SpriteMotion> motions_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_FRect> rects_;
+    std::vector<double> angles_;
     float designH_;
 };
 

@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,11 +41,19 @@ struct Options {
     std::string shotsDir;
 };
 
+// What a screen capture costs the frame that takes it, and the PNG writer behind it.
+struct CaptureCost {
+    double frameMs = 0;  // the capture frame on the main thread (draw, read-back, present)
+    double plainMs = 0;  // a frame without capture
+    double pngMs = 0;    // until the PNG is written (worker thread)
+};
+
 struct Row {
     std::string surface;
     std::string renderer;
     double engineMs = 0, bareMs = 0;
     int drawCalls = 0;
+    std::string yardstick = "RenderGeometry";
 };
 
 void syncGpu(SDL_Renderer* r) {
@@ -53,8 +62,9 @@ void syncGpu(SDL_Renderer* r) {
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
 }
 
+// `copies`: the yardstick draws with SDL_RenderCopyExF rather than geometry.
 Row measure(const std::string& surface, engine::Display& display, const Options& opt,
-            const std::vector<std::string>& pictures) {
+            const std::vector<std::string>& pictures, bool copies = false) {
     auto& director = engine::Director::instance();
     director.reset();
     auto motions = bench::makeMotions(opt.sprites, opt.pictures, 960, 640);
@@ -80,7 +90,8 @@ Row measure(const std::string& surface, engine::Display& display, const Options&
         bare.update(bareTime);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        bare.draw(sdl);
+        if (copies) bare.drawCopies(sdl);
+        else bare.draw(sdl);
         syncGpu(sdl);
         display.present();
     };
@@ -109,6 +120,38 @@ Row measure(const std::string& surface, engine::Display& display, const Options&
     }
     director.reset();
     return row;
+}
+
+CaptureCost measureCapture(engine::Display& display, const std::vector<std::string>& pictures, const Options& opt,
+                           const std::string& dir) {
+    using clock = std::chrono::steady_clock;
+    auto& director = engine::Director::instance();
+    director.reset();
+    director.runWithScene(bench::makeEngineScene(bench::makeMotions(opt.sprites, opt.pictures, 960, 640), pictures));
+    engine::Renderer renderer(display);
+    auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::vector<double> frame, plain, png;
+    for (int i = 0; i < 8; ++i) {
+        auto t0 = clock::now();
+        director.stepFrame();
+        renderer.draw();
+        syncGpu(display.renderer());
+        display.present();
+        auto t1 = clock::now();
+        engine::saveFrame(dir + "/capture.png");
+        director.stepFrame();
+        renderer.draw();
+        display.present();
+        auto t2 = clock::now();
+        engine::deliverCaptures(true);
+        auto t3 = clock::now();
+        if (i == 0) continue;  // the first one sets up the PNG writer
+        plain.push_back(ms(t1 - t0));
+        frame.push_back(ms(t2 - t1));
+        png.push_back(ms(t3 - t1));
+    }
+    director.reset();
+    return {bench::medianOf(frame), bench::medianOf(plain), bench::medianOf(png)};
 }
 
 double headlessFramesPerSec(const Options& opt, const std::vector<std::string>& pictures) {
@@ -148,8 +191,16 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Row> rows;
-    if (auto d = engine::Display::createOffscreen(960, 640)) rows.push_back(measure("offscreen", *d, opt, pictures));
-    if (auto d = engine::Display::createSoftware(960, 640)) rows.push_back(measure("software", *d, opt, pictures));
+    CaptureCost capture;
+    if (auto d = engine::Display::createOffscreen(960, 640)) {
+        rows.push_back(measure("offscreen", *d, opt, pictures));
+        capture = measureCapture(*d, pictures, opt, dir);
+    }
+    if (auto d = engine::Display::createSoftware(960, 640)) {
+        rows.push_back(measure("software", *d, opt, pictures));
+        rows.push_back(measure("software", *d, opt, pictures, true));
+        rows.back().yardstick = "RenderCopyExF";
+    }
     if (std::getenv("DISPLAY"))
         if (auto d = engine::Display::createWindow("Wedding", 960, 640, false)) rows.push_back(measure("window", *d, opt, pictures));
     double fps = headlessFramesPerSec(opt, pictures);
@@ -157,16 +208,18 @@ int main(int argc, char** argv) {
 
     std::printf("\n%d sprites of 128x128 (%d pictures), 960x640, median of %d rounds\n\n", opt.sprites, opt.pictures,
                 opt.rounds);
-    std::printf("%-10s %-10s %12s %12s %7s %6s\n", "surface", "renderer", "engine ms", "bare SDL ms", "ratio",
-                "calls");
+    std::printf("%-10s %-10s %10s %12s %-15s %6s %6s\n", "surface", "renderer", "engine ms", "bare SDL ms",
+                "bare SDL draws", "ratio", "calls");
     bool ratioOk = true;
     for (const Row& r : rows) {
         double ratio = r.bareMs > 0 ? r.engineMs / r.bareMs : 0;
         ratioOk = ratioOk && ratio <= 1.3;
-        std::printf("%-10s %-10s %12.3f %12.3f %7.2f %6d\n", r.surface.c_str(), r.renderer.c_str(), r.engineMs,
-                    r.bareMs, ratio, r.drawCalls);
+        std::printf("%-10s %-10s %10.3f %12.3f %-15s %6.2f %6d\n", r.surface.c_str(), r.renderer.c_str(),
+                    r.engineMs, r.bareMs, r.yardstick.c_str(), ratio, r.drawCalls);
     }
     std::printf("\nheadless stepping (no drawing): %.0f frames/s\n", fps);
+    std::printf("capture (offscreen): the frame takes %.2f ms against %.2f ms without; PNG written %.1f ms later\n",
+                capture.frameMs, capture.plainMs, capture.pngMs);
     std::printf("goals: ratio <= 1.3 %s; headless >= 5000 frames/s %s\n", ratioOk ? "met" : "MISSED",
                 fps >= 5000 ? "met" : "MISSED");
     return 0;

@@ -25,6 +25,7 @@ Uint8 toByte(float v) { return Uint8(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 Renderer::Renderer(Display& display)
     : display_(display), sdl_(display.renderer()), designH_(float(display.designHeight())) {
     modes_ = chooseBlendModes(sdl_);
+    batch_.setRectangleMode(!display.accelerated());
 }
 
 Renderer::~Renderer() {
@@ -134,8 +135,11 @@ void Renderer::readBackForCaptures(bool designSized) {
 
 void Renderer::drawTree(Node* root) {
     batch_.begin(sdl_);
+    stats_ = {};
     drawScene(root);
     batch_.flush();
+    stats_.quads = batch_.quads();
+    stats_.drawCalls += batch_.drawCalls();
 }
 
 void Renderer::drawScene(Node* root) {

@@ -37,11 +37,15 @@ RefPtr<Sprite> box(RefPtr<Texture> t, Vec2 at, Size size) {
     return s;
 }
 
-class RenderTest : public ::testing::Test {
+// Every case runs on the accelerated offscreen surface and on the software fallback.
+enum class Backend { Accelerated, Software };
+
+class RenderTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
         Director::instance().reset();
-        display = Display::createOffscreen(960, 640);
+        display = GetParam() == Backend::Accelerated ? Display::createOffscreen(960, 640)
+                                                     : Display::createSoftware(960, 640);
         ASSERT_TRUE(display);
         renderer = std::make_unique<Renderer>(*display);
         scene = Scene::create();
@@ -80,13 +84,14 @@ protected:
     std::vector<Uint32> pixels;
 };
 
-TEST_F(RenderTest, SurfaceIsAcceleratedAtDesignSize) {
-    EXPECT_TRUE(display->accelerated()) << display->rendererName();
+TEST_P(RenderTest, SurfaceHasTheAskedRendererAtDesignSize) {
+    EXPECT_EQ(GetParam() == Backend::Accelerated, display->accelerated()) << display->rendererName();
     EXPECT_EQ(960, display->outputWidth());
     EXPECT_FLOAT_EQ(1.0f, display->scaleX());
 }
 
-TEST_F(RenderTest, ExactFitScalesEachAxisAndMapsPointsBack) {
+TEST_P(RenderTest, ExactFitScalesEachAxisAndMapsPointsBack) {
+    if (!display->window()) GTEST_SKIP() << "the software surface has no window";
     SDL_SetWindowSize(display->window(), 480, 960);
     display->refreshScale();
     if (display->outputWidth() != 480) GTEST_SKIP() << "this video driver does not resize its surfaces";
@@ -104,7 +109,7 @@ TEST_F(RenderTest, ExactFitScalesEachAxisAndMapsPointsBack) {
 }
 
 // A 40x20 child at (50, 0) inside a parent at the centre, for several parent transforms.
-TEST_F(RenderTest, NestedTransformPlacesChild) {
+TEST_P(RenderTest, NestedTransformPlacesChild) {
     struct Case {
         const char* name;
         float parentRotation, parentSx, parentSy, childRotation;
@@ -119,6 +124,8 @@ TEST_F(RenderTest, NestedTransformPlacesChild) {
         {"turned and stretched", 90, 2, 1, 0, {480, 220}, {10, 40}},
         {"child turned back", 90, 1, 1, -90, {480, 270}, {20, 10}},
         {"upside down", 180, 1, 1, 0, {430, 320}, {20, 10}},
+        // The child turns inside its parent's scale: 20 x 40 stretched to 40 x 40.
+        {"turned inside a stretch", 0, 2, 1, 90, {580, 320}, {20, 20}},
     };
     auto red = solid("red", 255, 0, 0);
     for (const Case& c : cases) {
@@ -141,7 +148,7 @@ TEST_F(RenderTest, NestedTransformPlacesChild) {
     }
 }
 
-TEST_F(RenderTest, OpacityCascadesAndTintColoursThePicture) {
+TEST_P(RenderTest, OpacityCascadesAndTintColoursThePicture) {
     struct Case {
         const char* name;
         uint8_t parentOpacity, childOpacity;
@@ -171,7 +178,7 @@ TEST_F(RenderTest, OpacityCascadesAndTintColoursThePicture) {
     }
 }
 
-TEST_F(RenderTest, HiddenFadedAndEmptyNodesDrawNothing) {
+TEST_P(RenderTest, HiddenFadedAndEmptyNodesDrawNothing) {
     auto white = solid("white", 255, 255, 255);
     auto hiddenParent = Node::create();
     hiddenParent->setVisible(false);
@@ -187,7 +194,7 @@ TEST_F(RenderTest, HiddenFadedAndEmptyNodesDrawNothing) {
     EXPECT_EQ(0, renderer->lastFrameStats().quads);
 }
 
-TEST_F(RenderTest, GlobalZBeatsLocalZ) {
+TEST_P(RenderTest, GlobalZBeatsLocalZ) {
     auto red = solid("red", 255, 0, 0), blue = solid("blue", 0, 0, 255);
     auto high = box(red, {480, 320}, {100, 100});  // on top by local z
     auto lifted = box(blue, {480, 320}, {100, 100});
@@ -200,35 +207,62 @@ TEST_F(RenderTest, GlobalZBeatsLocalZ) {
     expectColor(480, 320, {0, 0, 255}, "global z first");
 }
 
-TEST_F(RenderTest, SpritesOfOneTextureShareDrawCalls) {
+TEST_P(RenderTest, SpritesOfOneTextureShareDrawCalls) {
     auto red = solid("red", 255, 0, 0), blue = solid("blue", 0, 0, 255);
     for (int i = 0; i < 10; ++i) scene->addChild(box(red, {float(40 + i * 60), 100}, {20, 20}));
     for (int i = 0; i < 10; ++i) scene->addChild(box(blue, {float(40 + i * 60), 300}, {20, 20}));
     drawFrame();
     EXPECT_EQ(20, renderer->lastFrameStats().quads);
-    EXPECT_EQ(2, renderer->lastFrameStats().drawCalls);
+    // The software renderer copies rectangles one by one.
+    EXPECT_EQ(GetParam() == Backend::Accelerated ? 2 : 20, renderer->lastFrameStats().drawCalls);
 }
 
-TEST_F(RenderTest, FlippedSpriteMirrorsItsPicture) {
-    // Left half red, right half blue.
+TEST_P(RenderTest, FlipsMirrorsAndTurnsShowTheRightQuarters) {
+    // Quarters of the picture: top left red, top right blue, bottom left green, bottom right white.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect left{0, 0, 32, 64}, right{32, 0, 32, 64};
-    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    auto sprite = Sprite::createWithTexture(Texture::fromSurface("halves", s));
+    const struct {
+        SDL_Rect r;
+        Uint8 c[3];
+    } quarters[] = {{{0, 0, 32, 32}, {255, 0, 0}},
+                    {{32, 0, 32, 32}, {0, 0, 255}},
+                    {{0, 32, 32, 32}, {0, 255, 0}},
+                    {{32, 32, 32, 32}, {255, 255, 255}}};
+    for (const auto& q : quarters) SDL_FillRect(s, &q.r, SDL_MapRGBA(s->format, q.c[0], q.c[1], q.c[2], 255));
+    auto sprite = Sprite::createWithTexture(Texture::fromSurface("quarters", s));
     sprite->setPosition(480, 320);
-    sprite->setScale(2);
     scene->addChild(sprite);
-    drawFrame();
-    expectColor(440, 320, {255, 0, 0}, "left");
-    expectColor(520, 320, {0, 0, 255}, "right");
-    sprite->setFlippedX(true);
-    drawFrame();
-    expectColor(440, 320, {0, 0, 255}, "left, flipped");
-    expectColor(520, 320, {255, 0, 0}, "right, flipped");
+
+    const Rgb R{255, 0, 0}, B{0, 0, 255}, G{0, 255, 0}, W{255, 255, 255};
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        float sx, sy, rotation;
+        Rgb topLeft, topRight, bottomLeft, bottomRight;  // on screen
+    };
+    const Case cases[] = {
+        {"plain", false, false, 2, 2, 0, R, B, G, W},
+        {"flipped x", true, false, 2, 2, 0, B, R, W, G},
+        {"flipped y", false, true, 2, 2, 0, G, W, R, B},
+        {"negative x scale", false, false, -2, 2, 0, B, R, W, G},
+        {"negative y scale", false, false, 2, -2, 0, G, W, R, B},
+        {"flip undone by a mirror", true, false, -2, 2, 0, R, B, G, W},
+        {"half turn", false, false, 2, 2, 180, W, G, B, R},
+        {"quarter turn clockwise", false, false, 2, 2, 90, G, R, W, B},
+    };
+    for (const Case& c : cases) {
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        sprite->setScale(c.sx, c.sy);
+        sprite->setRotation(c.rotation);
+        drawFrame();
+        expectColor(450, 350, c.topLeft, c.name);
+        expectColor(510, 350, c.topRight, c.name);
+        expectColor(450, 290, c.bottomLeft, c.name);
+        expectColor(510, 290, c.bottomRight, c.name);
+    }
 }
 
-TEST_F(RenderTest, ProgressBarShowsItsPart) {
+TEST_P(RenderTest, ProgressBarShowsItsPart) {
     auto bar = ProgressBar::create(Sprite::createWithTexture(solid("bar", 0, 255, 0, 200, 40)));
     bar->setAnchorPoint({0, 0});
     bar->setPosition(100, 100);
@@ -245,7 +279,7 @@ TEST_F(RenderTest, ProgressBarShowsItsPart) {
     expectColor(110, 120, {0, 0, 0}, "empty bar");
 }
 
-TEST_F(RenderTest, FadeGoesThroughBlack) {
+TEST_P(RenderTest, FadeGoesThroughBlack) {
     auto first = solid("white", 255, 255, 255), second = solid("green", 0, 255, 0);
     scene->addChild(box(first, {480, 320}, {960, 640}));
     auto next = Scene::create();
@@ -274,6 +308,9 @@ TEST_F(RenderTest, FadeGoesThroughBlack) {
     drawFrame();
     expectColor(480, 320, {0, 255, 0}, "after the fade");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RenderTest, ::testing::Values(Backend::Accelerated, Backend::Software),
+                         [](const auto& info) { return info.param == Backend::Accelerated ? "Accelerated" : "Software"; });
 
 }  // namespace
 }  // namespace engine
