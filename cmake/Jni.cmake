@@ -8,7 +8,7 @@
 # the tests are defined: the globs there pick up the JNI sources, and they are
 # moved out of `engine` and `engine_tests` here.
 
-set(_jni_dir ${CMAKE_CURRENT_LIST_DIR}/..)
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH _jni_dir)
 file(GLOB _jni_sources CONFIGURE_DEPENDS ${_jni_dir}/engine/host/jni/*.cpp)
 file(GLOB _jni_test_sources CONFIGURE_DEPENDS ${_jni_dir}/tests/engine/Jni*Test.cpp)
 
@@ -81,5 +81,7 @@ if(TARGET engine_tests AND _jni_test_sources)
     TEST_FIXTURES="${_jni_dir}/tests/fixtures"
     JAVA_HOST_CLASSPATH="${WEDDING_JAVA_HOST_CLASSES}:${_java_test_classes}")
   add_dependencies(jni_tests java_host_tests)
-  gtest_discover_tests(jni_tests DISCOVERY_TIMEOUT 60)
+  # The VM is never destroyed: the address-sanitizer build must not count its memory as leaked.
+  gtest_discover_tests(jni_tests DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${_jni_dir}/host/jvm-lsan.supp")
 endif()
