@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/director/Director.h"
@@ -39,6 +40,7 @@ RefPtr<Sprite> box(RefPtr<Texture> t, Vec2 at, Size size) {
 
 // Every case runs on the accelerated offscreen surface and on the software fallback.
 enum class Backend { Accelerated, Software };
+void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::Accelerated ? "accelerated" : "software"); }
 
 class RenderTest : public ::testing::TestWithParam<Backend> {
 protected:
