@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
         rows.back().yardstick = "RenderCopyExF";
     }
     if (std::getenv("DISPLAY"))
-        if (auto d = engine::Display::createWindow("Wedding", 960, 640, false)) rows.push_back(measure("window", *d, opt, pictures));
+        if (auto d = engine::Display::createWindow("Wedding", 960, 640, false, {}, /*vsync*/ false))
+            rows.push_back(measure("window", *d, opt, pictures));
     double fps = headlessFramesPerSec(opt, pictures);
     std::filesystem::remove_all(dir);
 

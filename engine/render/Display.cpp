@@ -37,7 +37,7 @@ bool startVideo(const char* driver) {
 }  // namespace
 
 std::unique_ptr<Display> Display::createWindow(const std::string& title, int width, int height,
-                                               bool resizable, const SurfaceAttrs& attrs) {
+                                               bool resizable, const SurfaceAttrs& attrs, bool vsync) {
     std::unique_ptr<Display> d(new Display);
     d->designW_ = width;
     d->designH_ = height;
@@ -61,7 +61,8 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
         return nullptr;
     }
     d->visibleWindow_ = true;
-    if (!d->makeRenderer(false)) return nullptr;
+    // The window loop draws as often as it can; vsync keeps that to the screen's rate.
+    if (!d->makeRenderer(vsync)) return nullptr;
     return d;
 }
 
@@ -100,19 +101,18 @@ std::unique_ptr<Display> Display::createSoftware(int width, int height) {
     return d;
 }
 
-bool Display::makeRenderer(bool software) {
-    if (!software) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (renderer_) {
-            SDL_RendererInfo info;
-            SDL_GetRendererInfo(renderer_, &info);
-            accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-        } else {
-            log("display: no accelerated renderer (%s); using the software renderer", SDL_GetError());
-        }
+bool Display::makeRenderer(bool vsync) {
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync);
+    if (renderer_) {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer_, &info);
+        accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    } else {
+        log("display: no accelerated renderer (%s); using the software renderer", SDL_GetError());
     }
     if (!renderer_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | sync);
         accelerated_ = false;
     }
     if (!renderer_) {

@@ -14,9 +14,10 @@ namespace engine {
 
 class Display {
 public:
-    // A window of `width` x `height` design units titled `title`; resizable if asked.
+    // A window of `width` x `height` design units titled `title`; resizable if asked; present waits for
+    // the screen's refresh unless `vsync` is off (benchmarks).
     static std::unique_ptr<Display> createWindow(const std::string& title, int width, int height,
-                                                 bool resizable, const SurfaceAttrs& attrs = {});
+                                                 bool resizable, const SurfaceAttrs& attrs = {}, bool vsync = true);
     // An offscreen surface of the design size (no window shown); accelerated through EGL when it can.
     static std::unique_ptr<Display> createOffscreen(int width, int height, const SurfaceAttrs& attrs = {});
     // An offscreen surface on SDL's software renderer only (benchmarks, comparisons).
@@ -57,7 +58,7 @@ public:
 
 private:
     Display() = default;
-    bool makeRenderer(bool software);
+    bool makeRenderer(bool vsync);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
