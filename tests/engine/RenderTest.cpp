@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -279,6 +280,48 @@ TEST_P(RenderTest, ProgressBarShowsItsPart) {
     bar->setPercentage(0);
     drawFrame();
     expectColor(110, 120, {0, 0, 0}, "empty bar");
+}
+
+TEST_P(RenderTest, AdditiveParticlesAddUp) {
+    // Ten half-red dots stacked on one spot: blended they stay half red, added they saturate.
+    struct Case {
+        bool additive;
+        int minRed, maxRed;
+    };
+    for (Case c : {Case{false, 100, 135}, Case{true, 250, 255}}) {
+        scene->removeAllChildren();
+        ParticleConfig config;
+        config.maxParticles = 10;
+        config.emitPerSec = 30;
+        config.lifeSec = 10;
+        config.speed = 0;
+        config.startSize = config.endSize = 40;
+        config.startColor = config.endColor = {0.5f, 0, 0, 1};
+        config.additive = c.additive;
+        auto particles = ParticleSystem::createWithConfig(config);
+        particles->setPosition(480, 320);
+        scene->addChild(particles);
+        for (int i = 0; i < 12; ++i) Director::instance().stepFrame();
+        ASSERT_GE(particles->particleCount(), 3u);
+        drawFrame();
+        Rgb centre = at(480, 320);
+        EXPECT_GE(centre.r, c.minRed) << (c.additive ? "additive" : "blended");
+        EXPECT_LE(centre.r, c.maxRed) << (c.additive ? "additive" : "blended");
+        EXPECT_LE(centre.g, kTolerance);
+        expectColor(480 + 30, 320, {0, 0, 0}, "outside the dots");
+    }
+}
+
+// Regression: SDL 2.26's software geometry read past a 960x640 picture drawn at full screen
+// (a crash in the level-complete popup; here valgrind shows the stray read).
+TEST_P(RenderTest, FullScreenPictureUnderAnOverlay) {
+    scene->addChild(box(solid("screen", 0, 0, 255, 960, 640), {480, 320}, {960, 640}));
+    auto overlay = box(solid("overlay", 255, 255, 255, 960, 640), {480, 320}, {960, 640});
+    overlay->setOpacity(110);
+    scene->addChild(overlay);
+    drawFrame();
+    expectColor(5, 5, {110, 110, 255}, "corner");
+    expectColor(955, 635, {110, 110, 255}, "far corner");
 }
 
 TEST_P(RenderTest, FadeGoesThroughBlack) {
