@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
@@ -37,6 +39,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
+#include "promotion/FeedAddresses.h"
+#include "promotion/Promotion.h"
 #include "shell/AppDelegate.h"
 
 namespace wedding {
@@ -155,6 +159,8 @@ void configureEngine(const Options& o, const std::string& assetRoot) {
     files.setWritablePath(o.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : o.dataDir);
 
     engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
+    // Empty options leave the store's addresses (if any) in charge.
+    feed::setAddresses(o.promoServer, o.moreAppsUrl);
     installHost(o);
     if (o.headless)
         engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
@@ -226,6 +232,10 @@ int runHeadless(Session& s) {
         } else {
             idleFrames = 0;
         }
+        // The network runs on the wall clock: while the promotion feed waits
+        // for it, game time may not run ahead (a 5 s run sees its answers).
+        if (Promotion::transfersInFlight() > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(frameSec));
         director.stepFrame();
         s.player.afterFrame();
         ++framesRun;
