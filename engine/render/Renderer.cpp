@@ -133,15 +133,6 @@ void Renderer::readBackForCaptures(bool designSized) {
     fulfilCaptures(frame ? std::shared_ptr<SDL_Surface>(frame, SDL_FreeSurface) : nullptr);
 }
 
-void Renderer::drawTree(Node* root) {
-    batch_.begin(sdl_);
-    stats_ = {};
-    drawScene(root);
-    batch_.flush();
-    stats_.quads = batch_.quads();
-    stats_.drawCalls += batch_.drawCalls();
-}
-
 void Renderer::drawScene(Node* root) {
     collectDrawList(root, items_);
     stats_.nodes += int(items_.size());

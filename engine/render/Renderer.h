@@ -42,8 +42,6 @@ public:
     // With `wait`, renderFrame waits for the capture PNGs, so callbacks come right after their frame (headless).
     void setWaitForCaptures(bool wait) { waitForCaptures_ = wait; }
 
-    // Draws the tree under `root` over what is there (no clear, no overlay).
-    void drawTree(Node* root);
     // The GPU texture of a picture, uploaded on first use; null when it has no pixels.
     SDL_Texture* gpuTexture(Texture* texture);
     // How pictures are stored and blended on this renderer.
