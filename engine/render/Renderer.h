@@ -24,7 +24,7 @@ class Node;
 struct FrameStats {
     int nodes = 0;      // nodes visited for drawing
     int quads = 0;      // textured quads drawn
-    int drawCalls = 0;  // SDL_RenderGeometry calls
+    int drawCalls = 0;  // SDL draw calls (geometry runs, or copies on the software renderer)
 };
 
 class Renderer {
@@ -48,6 +48,7 @@ public:
     const BlendModes& blendModes() const { return modes_; }
     // Counters of the last draw().
     const FrameStats& lastFrameStats() const { return stats_; }
+    // The display it draws on.
     Display& display() const { return display_; }
 
 private:
