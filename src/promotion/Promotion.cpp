@@ -32,13 +32,13 @@ engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
 // dropped by a shutdown, it counts down all the same.
 class RequestTicket {
 public:
-    explicit RequestTicket(int& count) : count_(count) { ++count_; }
+    explicit RequestTicket(std::atomic<int>& count) : count_(count) { ++count_; }
     ~RequestTicket() { --count_; }
     RequestTicket(const RequestTicket&) = delete;
     RequestTicket& operator=(const RequestTicket&) = delete;
 
 private:
-    int& count_;
+    std::atomic<int>& count_;
 };
 
 std::vector<std::string> resolved(const std::vector<std::string>& addresses, std::size_t count,

@@ -5,6 +5,7 @@
 // lives for the process. Every answer arrives on the main thread; nothing
 // here ever waits for the network.
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,6 +61,7 @@ private:
     std::vector<std::string> links_;
     // Which feed a picture file belongs to (the file names are fixed and distinct).
     std::unordered_map<std::string, Feed> feedOfPath_;
-    int requestsInFlight_ = 0;
+    // A dropped request's callback may be destroyed on the network thread.
+    std::atomic<int> requestsInFlight_{0};
     int downloadsInFlight_ = 0;
 };

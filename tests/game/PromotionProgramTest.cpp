@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@ std::string read(const fs::path& p) {
 
 struct WeddingRun {
     int status = -1;
+    fs::path dir;  // kept after a failure, for a look
     fs::path data;
     std::vector<Json> trace;
     std::vector<Json> of(const std::string& ev) const {
@@ -48,10 +50,12 @@ struct WeddingRun {
 };
 
 WeddingRun runWedding(const std::string& name, const std::string& args) {
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / name;
+    // Per process: two test runs at once must not share a data directory.
+    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     WeddingRun run;
+    run.dir = dir;
     run.data = dir / "data";
     std::string command = std::string(WEDDING_BINARY) + " --headless --data-dir " + run.data.string() + " --trace " +
                           (dir / "trace.jsonl").string() + " " + args + " 2>" + (dir / "stderr.txt").string();
@@ -97,6 +101,7 @@ TEST(PromotionProgram, ALaunchFetchesTheSampleFeedAndWritesItsPictures) {
         SCOPED_TRACE(written);
         EXPECT_EQ(read(run.data / written), read(kFeed / "pictures" / served));
     }
+    if (!HasFailure()) fs::remove_all(run.dir);
 }
 
 TEST(PromotionProgram, QuittingWithARequestInFlightEndsTheRun) {
@@ -112,6 +117,7 @@ TEST(PromotionProgram, QuittingWithARequestInFlightEndsTheRun) {
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(run.data)) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"settings.db"});
+    if (!HasFailure()) fs::remove_all(run.dir);
 }
 
 }  // namespace
