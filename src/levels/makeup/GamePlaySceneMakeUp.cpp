@@ -1,0 +1,212 @@
+#include "levels/makeup/GamePlaySceneMakeUp.h"
+
+#include <cstdlib>
+
+#include "engine/actions/Dsl.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/settings/SettingsStore.h"
+#include "frame/SceneFrames.h"
+#include "shell/SettingsKeys.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+
+// Loads a layout file's timeline and runs it on `node`.
+Timeline* runTimeline(const char* file, Node* node) {
+    auto timeline = Timeline::load(file);
+    node->runAction(timeline);
+    return timeline.get();
+}
+
+constexpr const char* kLayout = "makeUp.csb";
+constexpr const char* kGirlLayout = "makeUp_standingGirl1.csb";
+constexpr const char* kFace = "centreBone/faceBone/";
+constexpr int kHintZ = 5;
+// Two more trails sit with the finger's one; only that one ever runs.
+constexpr int kSpareTrails = 2;
+constexpr Vec2 kTrailHome{480, 320};
+constexpr int kTrailZ = 6;
+}  // namespace
+
+RefPtr<Scene> GamePlaySceneMakeUp::createScene() {
+    auto scene = Scene::create();
+    scene->setScreenName("GamePlaySceneMakeUp");
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+RefPtr<GamePlaySceneMakeUp> GamePlaySceneMakeUp::create() { return createNode<GamePlaySceneMakeUp>(); }
+
+GamePlaySceneMakeUp::GamePlaySceneMakeUp() : frame_(frames::makeUp(), music_) {}
+
+bool GamePlaySceneMakeUp::init() {
+    if (!Layer::init()) return false;
+    Director::instance().textureCache().removeAllTextures();
+    dispatcher().setAccelerometerEnabled(true);
+    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
+                                                        this);
+
+    auto touch = TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touch->onTouchCancelled = [this](const Touch& t) { onTouchCancelled(t); };
+    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+
+    SettingsStore::instance().setInt(keys::handOnScene, 2);
+
+    // Above the visible screen; nothing ever brings it down.
+    auto black = Sprite::create("black.png");
+    black->setAnchorPoint({0, 0});
+    black->setScale(9.8f, 10.0f);
+    black->setPosition(0, 960);
+    addChild(black, 20);
+
+    auto root = LayoutLoader::load(kLayout);
+    root_ = root.get();
+    rootTimeline_ = runTimeline(kLayout, root_);
+    root_->setPosition(0, 0);
+    addChild(root, 0);
+
+    findNodes();
+    setUpPicker();
+    setUpTools();
+    frame_.setUp(this, root_);
+    return true;
+}
+
+void GamePlaySceneMakeUp::findNodes() {
+    // Part of the scene, though nothing here tests them.
+    root_->find("rect2");
+    root_->find("buttonGrid");
+    eyeMakeUp_ = root_->find<Sprite>("eyeMakeUp");
+    lipStick_ = root_->find<Sprite>("lipStick");
+    blushTool_ = root_->find<Sprite>("blushOn");
+    for (int i = 0; i < 3; ++i) {
+        hands_[i] = root_->find("handP" + std::to_string(i));
+        hands_[i]->setLocalZOrder(kHintZ);
+    }
+    grid_ = root_->find("grid");
+    shineStar_ = root_->find<ParticleSystem>("shineStar");
+    shineStar_->stop();
+
+    girl_ = root_->find("girl1");
+    girlTimeline_ = runTimeline(kGirlLayout, girl_);
+    girlTimeline_->gotoFrameAndPause(0);
+
+    const std::string face = kFace;
+    faces_[EyeShadow] = girl_->find<Sprite>(face + "shadow");
+    faces_[Earrings] = girl_->find<Sprite>(face + "earings");
+    faces_[Lipstick] = girl_->find<Sprite>(face + "lipss");
+    faces_[Blush] = girl_->find<Sprite>(face + "blushOn");
+    faces_[Lenses] = girl_->find<Sprite>(face + "lensBone/lens");
+    secondEarring_ = girl_->find<Sprite>(face + "earings_0");
+    lips0_ = girl_->find<Sprite>(face + "lips_0");
+    lips_ = girl_->find<Sprite>(face + "lips");
+    for (int c : {EyeShadow, Lipstick, Blush}) faces_[c]->setOpacity(0);
+
+    root_->find("moreApps")->setScale(0);
+}
+
+void GamePlaySceneMakeUp::setUpPicker() {
+    std::vector<std::string> buttons;
+    for (int c = 0; c < kCategoryCount; ++c) buttons.push_back("btn" + std::to_string(c));
+    picker_.setUp(root_, PickerConfig{
+                             .panel = "grid",
+                             .forwardButton = "up",
+                             .backButton = "down",
+                             .categoryButtons = std::move(buttons),
+                             .folder = [](int c) { return "makeUp/item_" + std::to_string(c) + "/"; },
+                             .smallFolder = "small/",
+                             .pageCount = 3,
+                             .slotsPerPage = 4,
+                             .slotPositions = {{77.29f, 394}, {77.29f, 293}, {77.29f, 192}, {77.29f, 91}},
+                             .itemZ = 3,
+                         });
+    picker_.setUseAvailability(false);
+    picker_.setCategoryNeedsVisible(false);
+}
+
+void GamePlaySceneMakeUp::onEnter() {
+    frame_.enterStage();
+    Layer::onEnter();
+    for (int i = 0; i < kSpareTrails; ++i) {
+        auto trail = ParticleSystem::create("particles/moveParticle.plist");
+        trail->setPosition(kTrailHome);
+        ParticleSystem* t = trail.get();
+        addChild(trail, kTrailZ);
+        t->stop();
+    }
+}
+
+void GamePlaySceneMakeUp::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    frame_.setSceneLocked(false);
+    playEntrance();
+}
+
+void GamePlaySceneMakeUp::playEntrance() {
+    runAction(seq(wait(0.5), call([this] {
+                      music_.playEffect("sounds/makeUp/speaking/start.mp3");
+                      rootTimeline_->play("itemsCome", false);
+                      girlBreathing();
+                  }),
+                  wait(0.5), call([this] { rootTimeline_->play("btnAnim", true); })));
+    for (Node* hand : hands_) music_.shakeNode(hand, 7, 0, 0.25);
+}
+
+// ---- shared steps ----
+
+void GamePlaySceneMakeUp::randomExpression() {
+    const std::string file = "sounds/expressions/" + std::to_string(rand() % 9) + ".mp3";
+    music_.playEffect(file.c_str());
+}
+
+void GamePlaySceneMakeUp::sparkle() {
+    shineStar_->setVisible(true);
+    shineStar_->restart();
+}
+
+void GamePlaySceneMakeUp::girlBreathing() { girlTimeline_->play("breathing", true); }
+
+// ---- touch dispatch ----
+
+bool GamePlaySceneMakeUp::onTouchBegan(const Touch& touch) {
+    TouchVerdict verdict = frame_.touchBegan(touch);
+    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    const Vec2 worldPoint = touch.location();
+    if (touchCategoryButtons(worldPoint)) return false;
+    if (touchArrows(worldPoint)) return false;
+    touchItems(worldPoint);
+    pickUpTools(point);
+    // Only touches that get this far see their moves and their end.
+    return true;
+}
+
+void GamePlaySceneMakeUp::onTouchMoved(const Touch& touch) {
+    frame_.touchMoved(touch);
+    rubTools(convertTouchToNodeSpace(touch));
+}
+
+void GamePlaySceneMakeUp::onTouchEnded(const Touch&) {
+    frame_.touchEnded();
+    releaseTools();
+}
+
+void GamePlaySceneMakeUp::onTouchCancelled(const Touch& touch) {
+    onTouchEnded(touch);
+    frame_.touchEnded();
+}
