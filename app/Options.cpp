@@ -20,6 +20,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--autoplay", o.autoplay, "Play the story like a player would");
     cli.add_flag("--demo", o.demo, "Run the engine's small demo scene instead of the game");
+    cli.add_option("--level", o.startLevel, "Start the story at this level (1-5) instead of the main menu")
+        ->check(CLI::Range(1, 5));
     cli.add_option("--promo-server", o.promoServer, "Base address of the promotion server");
     cli.add_option("--more-apps-url", o.moreAppsUrl, "Address of the more-apps document");
     cli.add_option("--java-host", o.javaHost, "Class path of a Java host to call over JNI in a JVM started here");

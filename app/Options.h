@@ -19,6 +19,7 @@ struct Options {
     double shotEverySec = 0;  // ... every S game seconds and at every scene change
     bool autoplay = false;
     bool demo = false;        // the engine's demo scene instead of the game
+    int startLevel = 0;       // start the story at this level (1..5) instead of the main menu
     std::string promoServer;  // base address of the promotion server
     std::string moreAppsUrl;  // address of the more-apps document
     std::string javaHost;     // class path of a Java host: start a JVM and call it over JNI

@@ -42,6 +42,7 @@
 #include "promotion/FeedAddresses.h"
 #include "promotion/Promotion.h"
 #include "shell/AppDelegate.h"
+#include "shell/Screens.h"
 
 namespace wedding {
 
@@ -178,6 +179,13 @@ void launch(const Options& o) {
     engine::SurfaceAttrs attrs;
     app->initSurfaceAttrs(attrs);
     app->applicationDidFinishLaunching();
+    // The main menu is replaced before its first frame.
+    if (o.startLevel > 0) {
+        if (auto scene = screens::level(o.startLevel))
+            Director::instance().replaceScene(std::move(scene));
+        else
+            std::fprintf(stderr, "wedding: level %d is not built yet, starting at the main menu\n", o.startLevel);
+    }
 }
 
 void shutDown(int code) {
