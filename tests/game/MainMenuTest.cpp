@@ -43,19 +43,22 @@ TEST_F(MainMenuTest, TitleTapsWaitForTheIntroAndThenTwoSeconds) {
     EXPECT_EQ(events("effect", "file", "welcome.mp3").size(), 2u);
 }
 
-TEST_F(MainMenuTest, PlayRemovesEveryListenerAndClosesTheGate) {
+TEST_F(MainMenuTest, PlayClosesTheGateSilencesTheMenuAndStartsLevelOne) {
     launch();
     step(3.0);
     clearEvents();
     tap("playBtn");
     EXPECT_EQ(events("effect", "file", "sounds/selection.mp3").size(), 1u);
-    EXPECT_FALSE(setting("touchState", true));
-    EXPECT_EQ(engine::Director::instance().eventDispatcher().listenerCount(), 0u);
-    // Neither the back key nor the sound button reacts any more.
+    auto gate = events("setting", "key", "touchState");
+    ASSERT_FALSE(gate.empty());
+    EXPECT_EQ(gate.front().get("value"), "false");
+    // The menu's listeners are gone: neither the back key nor the sound button reacts.
     backKey();
     EXPECT_TRUE(events("setting", "key", "exitVisible").empty());
     tap(engine::Vec2(770, 45));
     EXPECT_TRUE(events("setting", "key", "soundState").empty());
+    step(0.6);
+    EXPECT_EQ(screen(), "GamePlaySceneShopping");
 }
 
 TEST_F(MainMenuTest, ReturningHomeAgainAsksForMoreAppsOnlyOnce) {

@@ -1,6 +1,8 @@
 #include "support/Harness.h"
 
 #include <cmath>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/NodeLocator.h"
@@ -32,7 +34,9 @@ void GameTest::SetUp() {
     engine::trace::setClock([] { return Director::instance().gameTime(); });
 
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::temp_directory_path() / "wedding-tests" / (std::string(info->test_suite_name()) + "." + info->name());
+    // One folder per process and test, so parallel test runs never share files.
+    fs::path dir = fs::temp_directory_path() / ("wedding-tests-" + std::to_string(::getpid())) /
+                   (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     dataDir = dir.string();
@@ -59,6 +63,8 @@ void GameTest::TearDown() {
     engine::trace::enableMemory(false);
     engine::trace::clearMemory();
     engine::FileUtils::instance().resetSearchPaths();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
 }
 
 void GameTest::launch() {
