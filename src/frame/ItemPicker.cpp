@@ -26,6 +26,8 @@ void ItemPicker::setUp(Node* levelRoot, PickerConfig config) {
                 auto sprite = Sprite::create(smallPicture(c, n));
                 sprite->setPosition(config_.slotPositions.at(s));
                 sprite->setTag(n);
+                // Named by slot, so scripts can find the item shown there ("@slot0").
+                sprite->setName("slot" + std::to_string(s));
                 items_.push_back(sprite.get());
                 panel_->addChild(sprite, config_.itemZ);
             }

@@ -37,7 +37,7 @@ struct Pick {
 
 class ItemPicker {
 public:
-    // Finds the panel and buttons under `levelRoot` and builds every item sprite (tag = its number).
+    // Finds the panel and buttons under `levelRoot` and builds every item sprite (tag = its number, name "slot" + slot).
     void setUp(engine::Node* levelRoot, PickerConfig config);
 
     // Shows the current page of the current category (every other item hidden).

@@ -1,6 +1,7 @@
 #include "shell/Screens.h"
 
 #include "engine/scene/Scene.h"
+#include "levels/breakfast/GamePlaySceneBreakfast.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 #include "menus/MainMenu.h"
@@ -12,6 +13,7 @@ engine::RefPtr<engine::Scene> mainMenu() { return MainMenu::createScene(); }
 engine::RefPtr<engine::Scene> level(int number) {
     switch (number) {
         case 1: return GamePlaySceneShopping::createScene();
+        case 2: return GamePlaySceneBreakfast::createScene();
         case 4: return GamePlaySceneMakeUp::createScene();
         default: return nullptr;
     }

@@ -1,0 +1,70 @@
+// The shelf (sugar, flour, milk and the mixer out of the cabinet), the batter
+// (each thing into the bowl with its own sound and length) and the oven.
+#include "engine/actions/Dsl.h"
+#include "engine/layout/Timeline.h"
+#include "levels/breakfast/GamePlaySceneBreakfast.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+constexpr const char* kSugar = "sounds/sugar-pouring.mp3";
+constexpr const char* kLiquid = "sounds/pouring-liquid.mp3";
+constexpr const char* kGrinder = "sounds/grander.mp3";
+constexpr const char* kPut = "sounds/dragging-items (1).mp3";
+constexpr const char* kPlop = "sounds/dragging-items (2).mp3";
+}  // namespace
+
+void GamePlaySceneBreakfast::shelfDropped(int n) {
+    music_.playEffect(kPut);
+    // The last thing on the counter brings the batter panel in instead.
+    FinitePtr next = n == 3 ? seq(anim(kitchenTimeline_, "ShowCakeBg"),  //
+                                  wait(1.0), anim(batterTimeline_, "itemAni0", true),
+                                  call([this] { batterArmed_[0] = true; }))
+                            : armNext(shelf_, n);
+    runAction(seq(wait(1.0), reward(), anim(girlReaction_, "ani"),  //
+                  wait(2.0), praise(), voice(),                     //
+                  wait(0.5), next));
+}
+
+void GamePlaySceneBreakfast::batterDropped(int n) {
+    setSceneLocked(true);
+    switch (n) {
+        case 0:  // sugar
+            runAction(seq(wait(0.5), sound(kSugar),  //
+                          wait(3.5), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(batter_, n)));
+            break;
+        case 1:  // flour
+            runAction(seq(wait(0.5), sound(kSugar, true),  //
+                          wait(3.0), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(batter_, n)));
+            break;
+        case 2:  // milk
+            runAction(seq(wait(0.5), sound(kLiquid, true),  //
+                          wait(3.0), hush(), reward(), wait(2.0), praise(), voice(), wait(0.5), armNext(batter_, n)));
+            break;
+        case 3:  // the mixer
+            runAction(seq(wait(0.5), sound(kGrinder, true),  //
+                          wait(3.5), hush(), reward(), praise(), wait(1.0), voice(), wait(2.0), armNext(batter_, n)));
+            break;
+        default:  // the tin: the oven door opens, then the oven is hinted and armed
+            runAction(seq(wait(0.5), sound(kPlop),  //
+                          wait(1.0), hush(), reward(), praise(), wait(1.0), voice(),
+                          wait(2.0), anim(batterTimeline_, "DoorOpen"), wait(2.5), armNext(batter_, n)));
+            break;
+    }
+}
+
+void GamePlaySceneBreakfast::tapOven(Vec2 point) {
+    if (!batterArmed_[5] || !hits(oven_, point)) return;
+    music_.playEffect("sounds/selection.mp3");
+    batterTimeline_->stop();
+    batterTimeline_->play("OvenRun", false);
+    runAction(seq(wait(0.5), sound(kGrinder, true),  //
+                  wait(4.0), hush(),                  //
+                  wait(1.0), reward(),                //
+                  wait(2.0), praise(), voice(),       //
+                  wait(1.0), anim(kitchenTimeline_, "RemoveCakeBg"),
+                  wait(2.0), anim(cuttingTimeline_, "KniefAni0", true), call([this] { knifeArmed_ = true; })));
+    // Once only.
+    batterArmed_[5] = false;
+}

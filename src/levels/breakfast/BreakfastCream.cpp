@@ -1,0 +1,71 @@
+// The fruit cut twice with the knife, then the cream: three things into the
+// pot and the stove, which fills the piping bag and brings in the decoration.
+#include "engine/actions/Dsl.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/Sprite.h"
+#include "levels/breakfast/GamePlaySceneBreakfast.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+constexpr const char* kPut = "sounds/dragging-items (1).mp3";
+}  // namespace
+
+void GamePlaySceneBreakfast::tapKnife(Vec2 point) {
+    if (!knifeArmed_ || !hits(knife_, point)) return;
+    cuttingTimeline_->stop();
+    cuttingTimeline_->play("KniefCutting" + std::to_string(cutCount_), false);
+    // The second cut ends the board; the first brings the next fruit.
+    FinitePtr next = cutCount_ == 1
+                         ? seq(anim(kitchenTimeline_, "RemoveCuttingBg"),  //
+                               wait(2.0), unlock(), anim(creamTimeline_, "itemAni0", true),
+                               call([this] { creamArmed_[0] = true; }))
+                         : seq(unlock(), anim(cuttingTimeline_, "RemoveCuttingBroad"),  //
+                               wait(2.0), call([this] {
+                                   ++cutCount_;
+                                   cuttingTimeline_->play("KniefAni1", true);
+                                   knifeArmed_ = true;
+                               }));
+    runAction(seq(wait(0.5), sound("sounds/knife.mp3", true),  //
+                  wait(1.5), hush(),                            //
+                  wait(1.0), praise(), reward(),                //
+                  wait(2.0), next));
+    knifeArmed_ = false;
+}
+
+void GamePlaySceneBreakfast::creamDropped(int n) {
+    setSceneLocked(true);
+    if (n == 0) {  // cream, poured
+        runAction(seq(wait(0.5), sound("sounds/pouring-liquid.mp3", true),  //
+                      wait(3.5), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(cream_, n)));
+        return;
+    }
+    // Chocolate, then the cut fruit: dropped in; the fruit arms the stove.
+    runAction(seq(sound(kPut),  //
+                  wait(1.0), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(cream_, n)));
+}
+
+void GamePlaySceneBreakfast::tapStove(Vec2 point) {
+    if (!creamArmed_[3] || !hits(stove_, point)) return;
+    music_.playEffect("sounds/selection.mp3");
+    creamTimeline_->stop();
+    creamTimeline_->play("StoveRun", false);
+    runAction(seq(wait(0.3333), sound("sounds/stove-1.mp3", true),  //
+                  wait(4.5), hush(),                                 //
+                  wait(1.0), reward(),                               //
+                  wait(2.0), praise(), voice(),                      //
+                  wait(1.0), anim(creamTimeline_, "PasteDropinCon"),  //
+                  wait(1.0), sound("sounds/dragging-items (2).mp3"),  //
+                  wait(2.0), hush(), reward(),                       //
+                  wait(2.0), praise(), voice(),                      //
+                  wait(1.0), anim(kitchenTimeline_, "RemoveCreamBg"),  //
+                  wait(2.0), anim(decoTimeline_, "BUttonComing"),    //
+                  wait(1.5), anim(decoTimeline_, "ButtonAni", true), call([this] {
+                      for (int c = 0; c < 3; ++c) picker_.setCategoryAvailable(c, true);
+                      // The camera waits for the cake to be ready for a photo.
+                      frame_.camera()->setScale(1);
+                  })));
+    // Once only.
+    creamArmed_[3] = false;
+}

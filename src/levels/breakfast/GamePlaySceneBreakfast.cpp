@@ -1,0 +1,262 @@
+#include "levels/breakfast/GamePlaySceneBreakfast.h"
+
+#include <cstdlib>
+
+#include "engine/actions/Dsl.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frame/SceneFrames.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+
+// Loads a layout file's timeline, runs it on `node` and rests it on its first frame.
+Timeline* restingTimeline(const char* file, Node* node) {
+    auto timeline = Timeline::load(file);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline.get();
+}
+
+constexpr const char* kLayout = "Breakfast.csb";
+constexpr const char* kCompletion = "sounds/completion-sound-1.mp3";
+// The screen's frame for the physics world (the engine's default material).
+constexpr PhysicsMaterial kEdgeMaterial{0.1f, 0.5f, 0.5f};
+constexpr float kEdgeWidth = 3;
+}  // namespace
+
+RefPtr<Scene> GamePlaySceneBreakfast::createScene() {
+    auto scene = Scene::createWithPhysics();
+    scene->setScreenName("GamePlaySceneBreakfast");
+    if (auto layer = create(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
+}
+
+RefPtr<GamePlaySceneBreakfast> GamePlaySceneBreakfast::create(PhysicsWorld* world) {
+    return createNode<GamePlaySceneBreakfast>(world);
+}
+
+GamePlaySceneBreakfast::GamePlaySceneBreakfast(PhysicsWorld* world)
+    : frame_(frames::breakfast(), music_), world_(world) {}
+
+bool GamePlaySceneBreakfast::init() {
+    if (!Layer::init()) return false;
+    Director::instance().textureCache().removeAllTextures();
+    setSceneLocked(false);
+    setPhyWorld(world_);
+
+    // Nothing collides here; the listener only answers "no" for the record.
+    auto contacts = PhysicsContactListener::create();
+    contacts->onContactBegin = [](PhysicsContact&) { return false; };
+    contacts->onContactPreSolve = [](PhysicsContact&) { return false; };
+    contacts->onContactPostSolve = [](PhysicsContact&) {};
+    dispatcher().addEventListenerWithSceneGraphPriority(contacts, this);
+
+    dispatcher().setAccelerometerEnabled(true);
+    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
+                                                        this);
+    auto touch = TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+
+    auto root = LayoutLoader::load(kLayout);
+    root_ = root.get();
+    root_->setPosition(480, 320);
+    root_->setAnchorPoint({0.5f, 0.5f});
+    addChild(root, 0);
+
+    findNodes();
+    setUpPicker();
+    frame_.setUp(this, root_);
+    burst_ = frame_.burst();
+    return true;
+}
+
+void GamePlaySceneBreakfast::setPhyWorld(PhysicsWorld* world) {
+    world_ = world;
+    const Size visible = Director::instance().visibleSize();
+    const Vec2 origin = Director::instance().visibleOrigin();
+    auto edge = Node::create();
+    edge->setName("screenEdge");
+    edge->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, kEdgeMaterial, kEdgeWidth));
+    addChild(edge);
+}
+
+void GamePlaySceneBreakfast::findNodes() {
+    kitchenTimeline_ = restingTimeline(kLayout, root_);
+    spareKitchenTimeline_ = restingTimeline(kLayout, root_);
+    girl_ = root_->find("Girl");
+    girlIdle_ = restingTimeline("BreakfastGirl.csb", girl_);
+    girlReaction_ = restingTimeline("BreakfastGirl.csb", girl_);
+    girlIdle_->play("Breathing", true);
+
+    cabin_ = root_->find("CabinBg");
+    shelfTimeline_ = restingTimeline("BreakfastCabinitemPick.csb", cabin_);
+    cake_ = root_->find("CakeBg");
+    batterTimeline_ = restingTimeline("BreakfastCakeMaking.csb", cake_);
+    bowl_ = cake_->find("dummy");
+    ovenBowl_ = cake_->find("ovenbowal");
+
+    shelf_ = {shelfTimeline_, {}, {}, shelfArmed_, shelfDragging_, shelfHome_, &shelfIndex_,
+              &GamePlaySceneBreakfast::shelfDropped};
+    batter_ = {batterTimeline_, {}, {}, batterArmed_, batterDragging_, batterHome_, &batterIndex_,
+               &GamePlaySceneBreakfast::batterDropped};
+    for (int n = 0; n <= 5; ++n) {
+        Node* item = cake_->find("item" + std::to_string(n));
+        batterHome_[n] = item->position();
+        if (n < 5) {
+            batter_.items.push_back(item);
+            batter_.targets.push_back(bowl_);
+        } else {
+            oven_ = item;
+        }
+    }
+    for (int n = 0; n <= 3; ++n) {
+        Node* item = cabin_->find("item" + std::to_string(n));
+        shelfHome_[n] = item->position();
+        shelf_.items.push_back(item);
+        shelf_.targets.push_back(cabin_->find("dummy" + std::to_string(n)));
+    }
+
+    cutting_ = root_->find("CuttingBg");
+    cuttingTimeline_ = restingTimeline("BreakfastFrutiCut.csb", cutting_);
+    knife_ = cutting_->find("Knief");
+
+    creamPanel_ = root_->find("creamBg");
+    creamTimeline_ = restingTimeline("BreakfastCreamMaking.csb", creamPanel_);
+    pot_ = creamPanel_->find("bowalback");
+    cream_ = {creamTimeline_, {}, {}, creamArmed_, creamDragging_, creamHome_, &creamIndex_,
+              &GamePlaySceneBreakfast::creamDropped};
+    for (int n = 0; n <= 3; ++n) {
+        Node* item = creamPanel_->find("item" + std::to_string(n));
+        creamHome_[n] = item->position();
+        if (n < 3) {
+            cream_.items.push_back(item);
+            cream_.targets.push_back(pot_);
+        } else {
+            stove_ = item;
+        }
+    }
+
+    deco_ = root_->find("CakeDecoBg");
+    decoTimeline_ = restingTimeline("BreakfastCakeDeco.csb", deco_);
+    handPointer_ = deco_->find("HandPointerBg");
+    handTimeline_ = restingTimeline("BreakfastHandindication.csb", handPointer_);
+    itemMove_ = deco_->find<Sprite>("itemMove");
+    for (int c = 0; c < 3; ++c) applyItem_[c] = deco_->find<Sprite>("applyitem" + std::to_string(c));
+}
+
+void GamePlaySceneBreakfast::onEnter() {
+    frame_.enterStage();
+    Layer::onEnter();
+}
+
+void GamePlaySceneBreakfast::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    playEntrance();
+}
+
+void GamePlaySceneBreakfast::playEntrance() {
+    music_.playEffect("sounds/cakestart.mp3");
+    runAction(seq(wait(1.0), anim(shelfTimeline_, "doorOpen"),  //
+                  wait(1.5), anim(shelfTimeline_, "itemAni0", true), call([this] { shelfArmed_[0] = true; })));
+}
+
+// ---- touch dispatch ----
+
+bool GamePlaySceneBreakfast::onTouchBegan(const Touch& touch) {
+    TouchVerdict verdict = frame_.touchBegan(touch);
+    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+    const Vec2 point = touch.location();
+    if (pickUp(shelf_, point)) return true;
+    if (pickUp(batter_, point)) return true;
+    // The machines and the knife start their sequences and let the touch go on.
+    tapOven(point);
+    tapKnife(point);
+    if (pickUp(cream_, point)) return true;
+    tapStove(point);
+    return touchDecoration(point);
+}
+
+void GamePlaySceneBreakfast::onTouchMoved(const Touch& touch) {
+    frame_.touchMoved(touch);
+    const Vec2 point = touch.location();
+    dragItem(shelf_, point);
+    dragItem(batter_, point);
+    dragItem(cream_, point);
+    dragTopping(point);
+}
+
+void GamePlaySceneBreakfast::onTouchEnded(const Touch&) {
+    frame_.touchEnded();
+    returnItem(shelf_);
+    returnItem(batter_);
+    returnItem(cream_);
+    releaseTopping();
+}
+
+Vec2 GamePlaySceneBreakfast::inParent(const Node* node, Vec2 point) {
+    const Node* parent = node->parent();
+    return parent ? parent->convertToNodeSpace(point) : point;
+}
+
+bool GamePlaySceneBreakfast::hits(const Node* node, Vec2 point) {
+    return node->boundingBox().containsPoint(inParent(node, point));
+}
+
+bool GamePlaySceneBreakfast::meet(const Node* a, const Node* b) {
+    auto worldBox = [](const Node* n) {
+        return n->parent() ? n->parent()->nodeToWorldTransform().apply(n->boundingBox()) : n->boundingBox();
+    };
+    return worldBox(a).intersectsRect(worldBox(b));
+}
+
+// ---- shared steps ----
+
+FinitePtr GamePlaySceneBreakfast::reward() {
+    return call([this] {
+        if (burst_) burst_->restart();
+        music_.playEffect(kCompletion);
+    });
+}
+
+FinitePtr GamePlaySceneBreakfast::praise() { return anim(girlReaction_, "MainAni"); }
+
+FinitePtr GamePlaySceneBreakfast::voice() {
+    return call([this] {
+        const std::string file = "sounds/CakeApplyExp/" + std::to_string(rand() % 3) + ".mp3";
+        music_.playEffect(file.c_str());
+    });
+}
+
+FinitePtr GamePlaySceneBreakfast::hush() {
+    return call([this] { music_.stopAllEffect(); });
+}
+
+FinitePtr GamePlaySceneBreakfast::sound(const char* file, bool loop) {
+    return call([this, file, loop] { music_.playEffect(file, loop); });
+}
+
+FinitePtr GamePlaySceneBreakfast::anim(Timeline* timeline, std::string name, bool loop) {
+    return call([timeline, name = std::move(name), loop] { timeline->play(name, loop); });
+}
+
+FinitePtr GamePlaySceneBreakfast::unlock() {
+    return call([this] { setSceneLocked(false); });
+}
