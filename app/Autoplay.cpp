@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <map>
+#include <string>
 
 namespace wedding {
 
@@ -11,10 +12,38 @@ struct Plan {
     const char* script;  // in the input-script language
 };
 
+// Level 4: takes the tool from its rest point (197, 334) to a face area around
+// (x, y) and rubs it to and fro, `reach` either side, a few moves more than the
+// make-up needs; then lets go.
+std::string rubIn(int x, int y, int reach) {
+    std::string s = "down 197 334\n";
+    auto moveTo = [&s](int px, int py) { s += "wait 0.0333\nmove " + std::to_string(px) + " " + std::to_string(py) + "\n"; };
+    for (int i = 1; i <= 10; ++i) moveTo(197 + (x - 197) * i / 10, 334 + (y - 334) * i / 10);
+    for (int i = 0; i < 240; ++i) {
+        int phase = i % 16;
+        moveTo(x + (phase < 8 ? phase : 16 - phase) * reach / 4 - reach, y);
+    }
+    return s + "up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+// Level 4: each kind of make-up once, from different pages, a photo, then next.
+const std::string& makeUpScript() {
+    static const std::string script = std::string("# The category buttons are in after about 1 s.\nwait 1.5\n") +
+        "tap @btn0\nwait 0.4\ntap @grid/up\nwait 0.4\ntap @slot2\nwait 1\n" + rubIn(440, 375, 80) +
+        "wait 1.5\ntap @btn1\nwait 0.4\ntap @slot1\nwait 1.5\n" +
+        "tap @btn2\nwait 0.4\ntap @slot0\nwait 1\n" + rubIn(440, 276, 24) +
+        "wait 1.5\ntap @btn3\nwait 0.4\ntap @grid/up\nwait 0.4\ntap @slot3\nwait 1\n" + rubIn(440, 315, 100) +
+        "wait 1.5\ntap @btn4\nwait 0.4\ntap @slot2\nwait 2\n" +
+        "# Her happy dance, a photo, then on to the ceremony.\nwait 2\ntap @frameCamera\nwait 1.5\ntap @frameNext\nwait 1\n";
+    return script;
+}
+
 // One entry per screen, in story order.
 const std::map<std::string, Plan>& plans() {
     static const std::map<std::string, Plan> table = {
         {"MainMenu", {"wait for the intro, press play", "wait 3\ntap @playBtn\nwait 1\n"}},
+        {"GamePlaySceneMakeUp", {"eye shadow, earrings, lipstick, blush, lenses, a photo, next",
+                                 makeUpScript().c_str()}},
     };
     return table;
 }

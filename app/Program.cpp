@@ -179,11 +179,13 @@ void launch(const Options& o) {
     engine::SurfaceAttrs attrs;
     app->initSurfaceAttrs(attrs);
     app->applicationDidFinishLaunching();
-    // The main menu is replaced before its first frame.
+    // The main menu gives way to the level in the first frame, before the run
+    // looks at the screen (so the autoplay starts with the level's plan).
     if (o.startLevel > 0) {
-        if (auto scene = screens::level(o.startLevel))
+        if (auto scene = screens::level(o.startLevel)) {
             Director::instance().replaceScene(std::move(scene));
-        else
+            Director::instance().stepFrame();
+        } else
             std::fprintf(stderr, "wedding: level %d is not built yet, starting at the main menu\n", o.startLevel);
     }
 }

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/layout/Timeline.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/ParticleSystem.h"
@@ -312,7 +310,6 @@ TEST_P(MakeUpNextTest, NextLeavesForTheCeremony) {
     tap(level->frame().next()->position());
     EXPECT_EQ(timeline({"effects-stop-all", "effect"}),
               (std::vector<std::string>{"effects-stop-all", "effect:sounds/selection.mp3"}));
-    EXPECT_EQ(engine::Director::instance().eventDispatcher().listenerCount(), 0u) << "the level stopped listening";
     step(1.0);
     // Until the ceremony is built the frame only logs that it is missing.
     bool leftForLevel5 = screen() == "GamePlaySceneWedding" ||

@@ -25,7 +25,7 @@ SLOT_X = 77.29
 
 
 def face_point(key, sx=1):
-    """A feature's place in faceBone coordinates."""
+    """A feature's place in faceBone coordinates (sx = 0: the height of a pair, on the middle line)."""
     dx, dy = FACE[key]
     return FACE_IN_BONE[0] + sx * dx, FACE_IN_BONE[1] + dy
 
@@ -132,13 +132,13 @@ def bride():
         sprite("hairBack", "makeUp/bride/hairBack.png", FACE_IN_BONE,
                anchor=(0.5, 1 - HAIR_BACK_FACE_Y / HAIR_BACK_SIZE[1])),
         sprite("face", "makeUp/bride/face.png", FACE_IN_BONE),
-        node("lensBone", face_point("iris"), children=[
+        node("lensBone", face_point("iris", 0), children=[
             sprite("lens", "makeUp/item_4/1.png", (0, 0), scale=FLOWN_SCALE, visible=False),
         ]),
-        sprite("eyelids", "makeUp/bride/eyelids.png", face_point("eye"), visible=False),
+        sprite("eyelids", "makeUp/bride/eyelids.png", face_point("eye", 0), visible=False),
         sprite("shadow", "makeUp/item_0/1.png", (FACE_IN_BONE[0], FACE_IN_BONE[1] + SHADOW_TOP - SHADOW_H / 2),
                opacity=0),
-        sprite("blushOn", "makeUp/item_3/1.png", (FACE_IN_BONE[0], face_point("cheek")[1]), opacity=0),
+        sprite("blushOn", "makeUp/item_3/1.png", face_point("cheek", 0), opacity=0),
         sprite("lips_0", "makeUp/bride/lipsSmile.png", mouth),
         sprite("lips", "makeUp/bride/lipsKiss.png", mouth, visible=False),
         sprite("lipss", "makeUp/item_2/1.png", mouth, opacity=0),
