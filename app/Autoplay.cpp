@@ -42,6 +42,65 @@ const std::string& makeUpScript() {
 const std::map<std::string, Plan>& plans() {
     static const std::map<std::string, Plan> table = {
         {"MainMenu", {"wait for the intro, press play", "wait 3\ntap @playBtn\nwait 1\n"}},
+        {"GamePlaySceneBreakfast", {"shelf, batter, oven, knife, cream, stove, three toppings, a photo, next", R"(
+# The cabinet opens and hints the sugar about 3 s after the fade.
+wait 4
+drag @CabinBg/item0 @CabinBg/dummy0 20
+wait 3.5
+drag @CabinBg/item1 @CabinBg/dummy1 20
+wait 3.5
+drag @CabinBg/item2 @CabinBg/dummy2 20
+wait 3.5
+drag @CabinBg/item3 @CabinBg/dummy3 20
+# The batter panel slides in; each thing takes 6 to 7 s in the bowl.
+wait 5
+drag @CakeBg/item0 @CakeBg/dummy 20
+wait 7
+drag @CakeBg/item1 @CakeBg/dummy 20
+wait 6.5
+drag @CakeBg/item2 @CakeBg/dummy 20
+wait 6.5
+drag @CakeBg/item3 @CakeBg/dummy 20
+wait 7.5
+drag @CakeBg/item4 @CakeBg/dummy 20
+wait 7.5
+tap @CakeBg/item5
+# Baking, then the cutting board comes in with the knife hinted.
+wait 11
+tap @Knief
+wait 7.5
+tap @Knief
+wait 7.5
+drag @creamBg/item0 @bowalback 20
+wait 7
+drag @creamBg/item1 @bowalback 20
+wait 4
+drag @creamBg/item2 @bowalback 20
+wait 4
+tap @creamBg/item3
+# The stove, the piping bag, then the decoration buttons come in.
+wait 19
+tap @btn0
+wait 0.5
+drag @slot0 @applyitem0 20
+wait 1.5
+tap @btn1
+wait 0.5
+tap @girdbtn1
+wait 0.5
+drag @slot1 @applyitem1 20
+wait 1.5
+tap @btn2
+wait 0.5
+drag @slot2 @applyitem2 20
+wait 1.5
+tap @frameCamera
+wait 4
+tap @save
+wait 1
+tap @frameNext
+wait 1
+)"}},
         {"GamePlaySceneMakeUp", {"eye shadow, earrings, lipstick, blush, lenses, a photo, next",
                                  makeUpScript().c_str()}},
     };
