@@ -101,6 +101,78 @@ wait 1
 tap @frameNext
 wait 1
 )"}},
+        {"GamePlaySceneDecoration", {"book, flowers, music stands, plate and petals, four decorations, done, next", R"(
+# The first step button pulses 4 s after the venue comes in.
+wait 4.5
+tap @gridBtn1
+wait 1.5
+tap @bookSplash/closeBook
+wait 3.2
+tap @page1
+wait 1.5
+tap @gridBtn2
+wait 1.5
+drag @flowerBtn1 @flowerShadow 20
+wait 1.5
+drag @flowerBtn2 @flowerShadow 20
+wait 1.5
+drag @flowerBtn3 @flowerShadow 20
+wait 5.5
+tap @gridBtn3
+wait 2.5
+drag @music1 @mdummy 20
+wait 3
+drag @music2 @mdummy 20
+wait 3
+tap @gridBtn4
+wait 1.5
+drag @plateBtn @plate 20
+wait 3
+tap @petalsBtn
+wait 0.3
+tap @petalsBtn
+wait 0.3
+tap @petalsBtn
+wait 0.3
+tap @petalsBtn
+wait 0.3
+tap @petalsBtn
+wait 0.3
+tap @petalsBtn
+wait 0.3
+tap @petalsBtn
+wait 0.3
+tap @petalsBtn
+wait 3
+tap @gridBtn5
+wait 2
+# A design other than the first in every kind; the page is kept between kinds.
+tap @btn1
+wait 0.5
+tap @grid/up
+wait 0.5
+drag @slot1 @rubDum0 20
+wait 1.5
+tap @btn2
+wait 0.5
+drag @slot2 @rubDum1 20
+wait 1.5
+tap @btn3
+wait 0.5
+tap @grid/down
+wait 0.5
+drag @slot1 @rubDum2 20
+wait 1.5
+tap @btn4
+wait 0.5
+drag @slot2 @rubDum3 20
+wait 1.5
+tap @doneBtn
+# The level-complete popup opens 2 s later and answers about 6 s after that.
+wait 9
+tap @next
+wait 1
+)"}},
         {"GamePlaySceneMakeUp", {"eye shadow, earrings, lipstick, blush, lenses, a photo, next",
                                  makeUpScript().c_str()}},
     };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
+#include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 #include "menus/MainMenu.h"
@@ -14,6 +15,7 @@ engine::RefPtr<engine::Scene> level(int number) {
     switch (number) {
         case 1: return GamePlaySceneShopping::createScene();
         case 2: return GamePlaySceneBreakfast::createScene();
+        case 3: return GamePlaySceneDecoration::createScene();
         case 4: return GamePlaySceneMakeUp::createScene();
         default: return nullptr;
     }

@@ -1,0 +1,163 @@
+// The last step: four kinds of decoration (vases, side flowers, carpet,
+// curtains) are chosen from the picker and dragged onto their places; each
+// choice is shown in the venue and kept for the wedding. Once every kind is
+// in, the done button ends the level.
+#include <cstdlib>
+
+#include "engine/actions/Dsl.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/settings/SettingsStore.h"
+#include "levels/decoration/GamePlaySceneDecoration.h"
+#include "shell/SettingsKeys.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+// Where the picked decoration waits, hidden, and where a released one flies off to.
+constexpr Vec2 kItemRest{800, 300};
+constexpr Vec2 kItemAway{900, 300};
+constexpr int kLevel = 3;
+
+void writeChoice(int category, int item) { SettingsStore::instance().setInt(keys::makeUpThing(category), item); }
+}  // namespace
+
+void GamePlaySceneDecoration::tapStepButton5(Vec2 point) {
+    if (!stepButtonHit(4, point)) return;
+    tapStepButton(4);
+    runAction(seq(wait(0.5), call([this] { venueTimeline_->play("gridOut", false); }),  //
+                  wait(3.0), call([this] { venueTimeline_->play("gridBlink", true); })));
+}
+
+bool GamePlaySceneDecoration::openCategory(Vec2 worldPoint) {
+    const int c = picker_.categoryAt(worldPoint);
+    if (c < 0) return false;
+    music_.playEffect("sounds/selection.mp3");
+    // The girl steps aside from the side flowers' corner.
+    if (c == 1)
+        moveGirl(0.22f, 0.22, {450, 250});
+    else
+        moveGirl(0.3f, 0.3, {145, 120});
+    picker_.openCategory(c);
+    return true;
+}
+
+bool GamePlaySceneDecoration::turnPage(Vec2 worldPoint) {
+    if (picker_.forwardHit(worldPoint)) {
+        picker_.pageForward();
+        return true;
+    }
+    if (picker_.backHit(worldPoint)) {
+        picker_.pageBack();
+        return true;
+    }
+    return false;
+}
+
+void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
+    if (!grid_->isVisible()) return;
+    const int i = picker_.itemAt(worldPoint);
+    if (i < 0) return;
+    const int c = picker_.currentCategory;
+    itemShown_ = true;
+    selecItem_->setTexture(picker_.smallPicture(c, i));
+    pickedItem_ = i;
+    selecItem_->setPosition(point);
+    selecItem_->setVisible(true);
+    selecItem_->setLocalZOrder(2);
+    pickedCategory_ = c;
+    handP_[c]->setVisible(true);
+    rubDum_[c]->setVisible(true);
+    if (selecItem_->boundingBox().containsPoint(point)) {
+        music_.playEffect("sounds/selection.mp3");
+        itemDragging_ = true;
+    }
+    const std::string voice = "sounds/DressUp/speaking/" + std::to_string(rand() % 5 + 1) + ".mp3";
+    music_.playEffect(voice.c_str());
+    picker_.gridFunOut();
+}
+
+void GamePlaySceneDecoration::dragDecoration(Vec2 point) {
+    if (!itemShown_ || !itemDragging_) return;
+    selecItem_->setPosition(point);
+    frame_.trail()->stop();
+    const int c = pickedCategory_;
+    if (!selecItem_->boundingBox().intersectsRect(rubDum_[c]->boundingBox())) return;
+    categoryPending_[c] = false;
+    bool anyPending = false;
+    for (bool pending : categoryPending_) anyPending = anyPending || pending;
+    if (!anyPending) {
+        doneArmed_ = true;
+        doneBtn_->setVisible(true);
+        doneBtn_->setScale(1);
+    }
+    rubDum_[c]->setVisible(false);
+    itemShown_ = itemDragging_ = false;
+    handP_[c]->setVisible(false);
+    selecItem_->runAction(seq(moveTo(0.4, dropPoints_[c]), call([this, c] {
+                                  applyDecoration(c);
+                                  selecItem_->setVisible(false);
+                                  selecItem_->setPosition(kItemRest);
+                              }),
+                              wait(0.5), call([this] {
+                                  cheer();
+                                  decoVoice();
+                              })));
+}
+
+void GamePlaySceneDecoration::applyDecoration(int c) {
+    const int n = pickedItem_;
+    const std::string picture = picker_.fullPicture(c, n);
+    switch (c) {
+        case 0:
+            vase3_->setTexture(picture);
+            vase3_->setVisible(true);
+            for (Sprite* vase : vases_) vase->setTexture(picture);
+            break;
+        case 1:
+            sideFlower_->setTexture(picture);
+            sideFlower_->setVisible(true);
+            sideFlower1_->setTexture(picture);
+            sideFlower1_->setVisible(true);
+            break;
+        case 2:
+            downCarpet_->setTexture(picture);
+            downCarpet_->setVisible(true);
+            break;
+        case 3:
+            curtain1_->setTexture(picture);
+            curtain1_->setVisible(true);
+            curtain2_->setTexture("Decoration/curtain2/" + std::to_string(n + 1) + ".png");
+            curtain2_->setVisible(true);
+            break;
+        default: return;
+    }
+    writeChoice(c, n);
+}
+
+void GamePlaySceneDecoration::releaseDecoration() {
+    if (!itemDragging_) return;
+    music_.disableSceneTouch();
+    hush();
+    itemShown_ = itemDragging_ = false;
+    for (Node* hand : handP_) hand->setVisible(false);
+    selecItem_->runAction(seq(moveTo(0.25, kItemAway), call([this] {
+                                  selecItem_->setVisible(false);
+                                  music_.enableSceneTouch();
+                              })));
+}
+
+void GamePlaySceneDecoration::pressDone(Vec2 point) {
+    if (!doneArmed_ || !doneBtn_->boundingBox().containsPoint(point)) return;
+    music_.playEffect("sounds/selection.mp3");
+    doneArmed_ = false;
+    picker_.gridFunOut();
+    doneBtn_->stopAllActions();
+    doneBtn_->setVisible(false);
+    doneBtn_->setScale(0);
+    for (Node* gate : gates_) gate->setVisible(true);
+    runAction(seq(call([this] { venueTimeline_->play("gridOut1", false); }),  //
+                  wait(2.0), call([this] { frame_.openLevelComplete(kLevel); })));
+}

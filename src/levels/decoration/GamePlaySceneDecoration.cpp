@@ -1,0 +1,258 @@
+#include "levels/decoration/GamePlaySceneDecoration.h"
+
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/settings/SettingsStore.h"
+#include "frame/SceneFrames.h"
+#include "shell/SettingsKeys.h"
+
+using namespace engine;
+
+namespace {
+EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+
+// Loads a layout file's timeline and runs it on `node`.
+Timeline* runTimeline(const char* file, Node* node) {
+    auto timeline = Timeline::load(file);
+    node->runAction(timeline);
+    return timeline.get();
+}
+
+constexpr const char* kLayout = "Level3.csb";
+constexpr Vec2 kCentre{480, 320};
+constexpr Vec2 kHintStart{455, 200};
+constexpr int kBandZ = 20;
+constexpr int kBurstZ = 5;
+constexpr int kTrailZ = 6;
+constexpr int kHintZ = 1;
+constexpr int kItemZ = 3;
+constexpr int kCategories = 4;
+constexpr int kPages = 2;
+constexpr int kSlots = 3;
+}  // namespace
+
+RefPtr<Scene> GamePlaySceneDecoration::createScene() {
+    auto scene = Scene::create();
+    scene->setScreenName("GamePlaySceneDecoration");
+    if (auto layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+RefPtr<GamePlaySceneDecoration> GamePlaySceneDecoration::create() { return createNode<GamePlaySceneDecoration>(); }
+
+GamePlaySceneDecoration::GamePlaySceneDecoration() : frame_(frames::decoration(), music_) {}
+
+bool GamePlaySceneDecoration::init() {
+    if (!Layer::init()) return false;
+    Director::instance().textureCache().removeAllTextures();
+    dispatcher().setAccelerometerEnabled(true);
+    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
+                                                        this);
+    auto touch = TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+
+    auto& settings = SettingsStore::instance();
+    settings.setInt(keys::handOnScene, 2);
+
+    // A black band above the top edge of the screen.
+    auto band = Sprite::create("black.png");
+    band->setAnchorPoint({0, 0});
+    band->setScale(9.8f, 10.0f);
+    band->setPosition(0, 960);
+    addChild(band, kBandZ);
+
+    // Every visit chooses the decorations afresh.
+    for (int c = 0; c < kCategories; ++c) settings.setInt(keys::makeUpThing(c), 0);
+
+    auto root = LayoutLoader::load(kLayout);
+    root_ = root.get();
+    venueTimeline_ = runTimeline(kLayout, root_);
+    root_->setPosition(0, 0);
+    addChild(root, 0);
+
+    girl_ = root_->find("Girl");
+    girlTimeline_ = runTimeline("Level3Girl.csb", girl_);
+    girlTimeline_->gotoFrameAndPause(0);
+    moveGirl(0.22f, 0.22, {450, 250});
+
+    bird_ = root_->find("bird");
+    birdTimeline_ = runTimeline("Level3Birds.csb", bird_);
+    birdTimeline_->gotoFrameAndPause(0);
+    birdTimeline_->play("fly", true);
+
+    auto burst = ParticleSystem::create("particles/explosion_1.plist");
+    burst->setPosition(kCentre);
+    burst_ = burst.get();
+    addChild(burst, kBurstZ);
+    burst_->stop();
+
+    findNodes();
+    setUpDragThings();
+    frame_.setUp(this, root_);
+    return true;
+}
+
+void GamePlaySceneDecoration::findNodes() {
+    bg4_ = root_->find("bg4");
+    bg4_->setVisible(false);
+    for (int i = 0; i < 4; ++i) {
+        vases_[i] = root_->find<Sprite>("vase" + std::to_string(i + 1));
+        vases_[i]->setVisible(false);
+    }
+    for (int i = 0; i < 5; ++i) gridBtn_[i] = root_->find("gridBtn" + std::to_string(i + 1));
+    table_ = root_->find("table");
+    table_->setVisible(false);
+    bookSplash_ = root_->find("bookSplash");
+    bookSplash_->setVisible(false);
+    closeBook_ = bookSplash_->find("closeBook");
+    book1_ = root_->find("book1");
+    book1_->setVisible(false);
+    page1_ = root_->find("page1");
+    page1_->setVisible(false);
+    flowerSplash_ = root_->find("flowerSplash");
+    flowerSplash_->setVisible(false);
+    flowerMain_ = root_->find("flowerMain");
+    flowerMain_->setVisible(false);
+    flowerShadow_ = root_->find("flowerShadow");
+    flowerShadow_->setVisible(false);
+    for (int j = 0; j < 3; ++j) {
+        const std::string n = std::to_string(j + 1);
+        root_->find("flower" + n)->setVisible(false);
+        flowerBtn_[j] = root_->find("flowerBtn" + n);
+        flowerBtn_[j]->setVisible(false);
+        gates_[j] = root_->find("gate" + n);
+        gates_[j]->setVisible(false);
+    }
+    music1_ = root_->find("music1");
+    music2_ = root_->find("music2");
+    plateSplash_ = root_->find("plateSplash");
+    plateSplash_->setVisible(false);
+    plateBtn_ = root_->find("plateBtn");
+    plateBtn_->setVisible(false);
+    petalsBtn_ = root_->find("petalsBtn");
+    petalsBtn_->setVisible(false);
+    plate_ = root_->find("plate");
+    for (int k = 0; k < 8; ++k) {
+        petals_[k] = plate_->find("petals" + std::to_string(k + 1));
+        petals_[k]->setVisible(false);
+    }
+    mdummy_ = root_->find("mdummy");
+    selecItem_ = root_->find<Sprite>("selecItem");
+    selecItem_->setVisible(false);
+    selecItem_->setLocalZOrder(1);
+    for (int k = 0; k < 4; ++k) {
+        handP_[k] = root_->find("handP" + std::to_string(k));
+        handP_[k]->setVisible(false);
+        music_.shakeNode(handP_[k], 7, 0, 0.25);
+        rubDum_[k] = root_->find("rubDum" + std::to_string(k));
+        rubDum_[k]->setVisible(false);
+    }
+    grid_ = root_->find("grid");
+    grid_->setVisible(false);
+    doneBtn_ = root_->find("doneBtn");
+    doneBtn_->setVisible(false);
+    music_.scaleUpDown(doneBtn_, 0.3, 1.1f, 1.0f);
+    setUpPicker();
+
+    vase3_ = root_->find<Sprite>("vase3");
+    sideFlower_ = root_->find<Sprite>("sideFlower");
+    sideFlower_->setVisible(false);
+    downCarpet_ = root_->find<Sprite>("downCarpet");
+    downCarpet_->setVisible(false);
+    curtain1_ = root_->find<Sprite>("curtain1");
+    curtain1_->setVisible(false);
+    sideFlower1_ = root_->find<Sprite>("sideFlower1");
+    sideFlower1_->setVisible(false);
+    curtain2_ = root_->find<Sprite>("curtain2");
+    curtain2_->setVisible(false);
+    root_->find("moreApps")->setScale(0);
+}
+
+void GamePlaySceneDecoration::setUpPicker() {
+    PickerConfig config;
+    config.panel = "grid";
+    config.forwardButton = "up";
+    config.backButton = "down";
+    for (int c = 0; c < kCategories; ++c) config.categoryButtons.push_back("btn" + std::to_string(c + 1));
+    config.folder = [](int c) { return "Decoration/item_" + std::to_string(c) + "/"; };
+    config.smallFolder = "small/";
+    config.pageCount = kPages;
+    config.slotsPerPage = kSlots;
+    config.slotPositions = {{62.5f, 316}, {62.5f, 222}, {62.5f, 128}};
+    config.itemZ = kItemZ;
+    picker_.setUp(root_, std::move(config));
+    // This level reacts to its category buttons whenever they are hit.
+    picker_.setUseAvailability(false);
+}
+
+void GamePlaySceneDecoration::onEnter() {
+    frame_.enterStage();
+    // The frame's finger trail is the first of three; the other two stay still.
+    for (int i = 0; i < 2; ++i) {
+        auto trail = ParticleSystem::create("particles/moveParticle.plist");
+        trail->setPosition(kCentre);
+        ParticleSystem* raw = trail.get();
+        addChild(trail, kTrailZ);
+        raw->stop();
+    }
+    auto hand = Sprite::create("hand-XS.png");
+    hand->setName("hintHand");
+    hand->setPosition(kHintStart);
+    hand_ = hand.get();
+    addChild(hand, kHintZ);
+    music_.shakeNode(hand_, 2, -5, 0.2);
+    hand_->setVisible(false);
+    Layer::onEnter();
+}
+
+void GamePlaySceneDecoration::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    playEntrance();
+}
+
+// ---- touch dispatch ----
+
+bool GamePlaySceneDecoration::onTouchBegan(const Touch& touch) {
+    TouchVerdict verdict = frame_.touchBegan(touch);
+    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    const Vec2 worldPoint = touch.location();
+    touchBook(point, worldPoint);
+    if (pickFlower(point)) return true;
+    touchStage(point);
+    if (layPetal(point)) return true;
+    tapStepButton5(point);
+    frame_.checkCamera(point);
+    if (openCategory(worldPoint)) return false;
+    if (turnPage(worldPoint)) return false;
+    pickDecoration(point, worldPoint);
+    pressDone(point);
+    return true;
+}
+
+void GamePlaySceneDecoration::onTouchMoved(const Touch& touch) {
+    frame_.touchMoved(touch);
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    dragFlower(point);
+    dragThings(point);
+    dragDecoration(point);
+}
+
+void GamePlaySceneDecoration::onTouchEnded(const Touch&) {
+    frame_.touchEnded();
+    releaseFlower();
+    releaseThings();
+    releaseDecoration();
+}

@@ -1,0 +1,197 @@
+#pragma once
+// Level 3, decorating the wedding venue while a girl watches. Five step
+// buttons lead the way, the next one pulsing: open the guest book and turn its
+// page; drag three flowers into their basket (the vases appear); drag two
+// music stands onto the stage; drag the plate onto the table and tap eight
+// petals onto it; then choose vases, side flowers, carpet and curtains from
+// the paged picker and drag each onto its place. The four choices are kept
+// for the wedding ("MakeUpThing0".."3"); the done button ends the level.
+//
+// The level never locks its touches: every task has its own armed flag, and
+// the delayed chain a task starts arms the next. The code is split by task:
+// set-up and dispatch (this class's .cpp), entrance and shared steps,
+// book and flowers, music stands, plate and petals, decoration picker.
+
+#include <functional>
+#include <string>
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "frame/GameplayFrame.h"
+#include "frame/ItemPicker.h"
+#include "shell/Music.h"
+
+namespace engine {
+class ParticleSystem;
+class Sprite;
+class Timeline;
+class Touch;
+}  // namespace engine
+
+class GamePlaySceneDecoration : public engine::Layer {
+public:
+    static engine::RefPtr<engine::Scene> createScene();
+    static engine::RefPtr<GamePlaySceneDecoration> create();
+    GamePlaySceneDecoration();
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    // The capture's callback (the camera stays hidden in this level).
+    void onScreenShot(bool succeeded, const std::string& file) { frame_.onScreenShot(succeeded, file); }
+
+    GameplayFrame& frame() { return frame_; }
+    ItemPicker& picker() { return picker_; }
+    engine::Timeline* venueTimeline() const { return venueTimeline_; }
+
+    // ---- state, read by tests ----
+    bool stepButtonArmed(int i) const { return stepButtonArmed_[i]; }
+    bool closeBookArmed() const { return closeBookArmed_; }
+    bool pageArmed() const { return pageArmed_; }
+    bool flowerArmed(int b) const { return flowerArmed_[b]; }
+    bool flowerDragging(int b) const { return flowerDragging_[b]; }
+    bool music1Armed() const { return music1Armed_; }
+    bool music2Armed() const { return music2Armed_; }
+    bool plateArmed() const { return plateArmed_; }
+    bool petalArmed(int k) const { return petalArmed_[k]; }
+    bool itemShown() const { return itemShown_; }
+    bool itemDragging() const { return itemDragging_; }
+    int pickedItem() const { return pickedItem_; }
+    int pickedCategory() const { return pickedCategory_; }
+    bool categoryPending(int c) const { return categoryPending_[c]; }
+    bool doneArmed() const { return doneArmed_; }
+
+private:
+    // One of the three things dragged onto a place (music stands 1 and 2, the plate).
+    struct DragThing {
+        engine::Node* node = nullptr;
+        engine::Node* target = nullptr;
+        bool* armed = nullptr;
+        bool* dragging = nullptr;
+        double pickFrame = 0;
+        engine::Vec2 hintPoint, returnPoint;
+        const char* hintAnimation = "";
+        const char* moveAnimation = "";
+        bool isPlate = false;
+        std::function<void()> closingStep;
+    };
+
+    // ---- set-up and dispatch (GamePlaySceneDecoration.cpp) ----
+    void findNodes();
+    void setUpPicker();
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+
+    // ---- entrance and shared steps (DecorationEntrance.cpp) ----
+    void playEntrance();
+    void girlIdle();
+    // The girl goes to a place and size (the next move replaces one under way).
+    void moveGirl(float scale, double scaleSec, engine::Vec2 to);
+    void hush();
+    void cheer();
+    void decoVoice(int files = 11);
+    void pulse(engine::Node* node);
+    void pointAt(engine::Vec2 point);
+    void hideHint();
+    bool stepButtonHit(int i, engine::Vec2 point) const;
+    // What every step button tap does first: hush, disarm, click, stop the pulse.
+    void tapStepButton(int i);
+
+    // ---- book and flowers (DecorationBook.cpp) ----
+    void touchBook(engine::Vec2 point, engine::Vec2 worldPoint);
+    bool pickFlower(engine::Vec2 point);
+    void dragFlower(engine::Vec2 point);
+    void flowerPlaced(int b);
+    void releaseFlower();
+
+    // ---- music stands, plate and petals (DecorationStage.cpp) ----
+    void setUpDragThings();
+    void touchStage(engine::Vec2 point);
+    void pickThing(DragThing& thing, engine::Vec2 point);
+    void dragThings(engine::Vec2 point);
+    void releaseThings();
+    bool layPetal(engine::Vec2 point);
+
+    // ---- decoration picker and level end (DecorationPicker.cpp) ----
+    void tapStepButton5(engine::Vec2 point);
+    // Each returns true when the touch-begin handler ends there.
+    bool openCategory(engine::Vec2 worldPoint);
+    bool turnPage(engine::Vec2 worldPoint);
+    void pickDecoration(engine::Vec2 point, engine::Vec2 worldPoint);
+    void dragDecoration(engine::Vec2 point);
+    void applyDecoration(int c);
+    void releaseDecoration();
+    void pressDone(engine::Vec2 point);
+
+    Music music_;
+    GameplayFrame frame_;
+    ItemPicker picker_;
+
+    // ---- nodes (owned by the tree) ----
+    engine::Node* root_ = nullptr;
+    engine::Timeline* venueTimeline_ = nullptr;
+    engine::Node* girl_ = nullptr;
+    engine::Timeline* girlTimeline_ = nullptr;
+    engine::RefPtr<engine::Action> girlMove_;
+    engine::Node* bird_ = nullptr;
+    engine::Timeline* birdTimeline_ = nullptr;
+    engine::ParticleSystem* burst_ = nullptr;
+    engine::Sprite* hand_ = nullptr;
+
+    engine::Node* bg4_ = nullptr;
+    engine::Sprite* vases_[4] = {};
+    engine::Node* gridBtn_[5] = {};
+    engine::Node* table_ = nullptr;
+    engine::Node* bookSplash_ = nullptr;
+    engine::Node* closeBook_ = nullptr;
+    engine::Node* book1_ = nullptr;
+    engine::Node* page1_ = nullptr;
+    engine::Node* flowerSplash_ = nullptr;
+    engine::Node* flowerMain_ = nullptr;
+    engine::Node* flowerShadow_ = nullptr;
+    engine::Node* flowerBtn_[3] = {};
+    engine::Node* gates_[3] = {};
+    engine::Node* music1_ = nullptr;
+    engine::Node* music2_ = nullptr;
+    engine::Node* mdummy_ = nullptr;
+    engine::Node* plateSplash_ = nullptr;
+    engine::Node* plateBtn_ = nullptr;
+    engine::Node* petalsBtn_ = nullptr;
+    engine::Node* plate_ = nullptr;
+    engine::Node* petals_[8] = {};
+    engine::Sprite* selecItem_ = nullptr;
+    engine::Node* handP_[4] = {};
+    engine::Node* rubDum_[4] = {};
+    engine::Node* grid_ = nullptr;
+    engine::Node* doneBtn_ = nullptr;
+    // The nodes that show a chosen decoration: vase, side flowers, carpet, curtains.
+    engine::Sprite* vase3_ = nullptr;
+    engine::Sprite* sideFlower_ = nullptr;
+    engine::Sprite* sideFlower1_ = nullptr;
+    engine::Sprite* downCarpet_ = nullptr;
+    engine::Sprite* curtain1_ = nullptr;
+    engine::Sprite* curtain2_ = nullptr;
+
+    DragThing things_[3];
+
+    // ---- state ----
+    bool stepButtonArmed_[5] = {};
+    bool closeBookArmed_ = false, pageArmed_ = false;
+    bool flowerArmed_[3] = {};
+    bool flowerDragging_[3] = {};
+    int flowerIndex_ = 0;
+    engine::Vec2 flowerHome_[3];
+    double flowerFrames_[3] = {210, 360, 470};
+    bool music1Armed_ = false, music2Armed_ = false;
+    bool music1Dragging_ = false, music2Dragging_ = false;
+    bool plateArmed_ = false, plateDragging_ = false;
+    bool petalArmed_[8] = {};
+    int pickedItem_ = 0;
+    int pickedCategory_ = 0;
+    bool itemShown_ = false, itemDragging_ = false;
+    bool categoryPending_[4] = {true, true, true, true};
+    bool doneArmed_ = false;
+    engine::Vec2 dropPoints_[4] = {{295, 400}, {131, 160}, {471, 190}, {470, 300}};
+};
