@@ -1,11 +1,10 @@
 // The make-up level played by the `wedding` program's autoplay, as an outside
-// check sees it: every kind of make-up goes on, a photo is taken, and next
-// leads to the ceremony, with no asset missing.
-//
-// The run starts at the level itself (--level 4); once the levels before it
-// can be played through by the autoplay it should start from the main menu.
+// check sees it: the story is played from the main menu to the make-up, every
+// kind of make-up goes on, a photo is taken, and next leads to the ceremony,
+// with no asset missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-TEST(MakeUpEndToEnd, AutoplayDoesEveryMakeUpAndGoesOnToTheCeremony) {
+TEST(MakeUpEndToEnd, FromTheMainMenuAutoplayDoesEveryMakeUpAndGoesOnToTheCeremony) {
     fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "make-up";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --level 4 --seed 4" +
+    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 4" +
                           " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
                           " 2>" + (dir / "stderr.txt").string();
     int raw = std::system(command.c_str());
@@ -51,7 +50,7 @@ TEST(MakeUpEndToEnd, AutoplayDoesEveryMakeUpAndGoesOnToTheCeremony) {
         if (ev == "capture" && e["ok"] == true) ++photos;
     }
     auto at = std::find(scenes.begin(), scenes.end(), "GamePlaySceneMakeUp");
-    ASSERT_NE(at, scenes.end()) << err.str();
+    ASSERT_NE(at, scenes.end()) << "the story never reached the make-up";
     ASSERT_NE(at + 1, scenes.end()) << "next led nowhere";
     EXPECT_EQ(*(at + 1), "GamePlaySceneWedding");
     EXPECT_EQ(flights, 5) << "one item of each kind left the picker";
