@@ -42,6 +42,60 @@ const std::string& makeUpScript() {
 const std::map<std::string, Plan>& plans() {
     static const std::map<std::string, Plan> table = {
         {"MainMenu", {"wait for the intro, press play", "wait 3\ntap @playBtn\nwait 1\n"}},
+        {"GamePlaySceneShopping", {"measure, mark, cut, sew, wash, iron, colour, accessories, pay, next", R"(
+# The entrance story ends by arming the tape.
+wait 34
+drag @tape @dummyGirl 20
+wait 2.5
+drag @tape @dummyGirl 20
+wait 2.5
+drag @tape @dummyGirl 20
+wait 6
+# Shirt cloth: two chalk marks, two cuts; then the lower dress cloth.
+tap @chalk
+wait 5
+tap @chalk
+wait 6
+tap @scissor
+wait 5
+tap @scissor
+wait 7
+tap @chalk
+wait 5
+tap @chalk
+wait 6
+tap @scissor
+wait 5
+tap @scissor
+wait 7
+# Sewing, washing, ironing: each fills the bar in about 250 moves over the area.
+tap @machine
+wait 1
+drag @clothStitch3 @dummyMachine 500
+wait 1
+drag @shower @dummyShower 400
+wait 1
+drag @iron @dummyShower 400
+wait 2
+tap @hCloth3
+wait 1.5
+tap @tickBtn
+# Each accessory is taken from the tailor's hand once he holds it out.
+wait 20
+drag @leftHandBone/shoes @dummyTable 30
+wait 20
+drag @leftHandBone/earRings @dummyTable 30
+wait 20
+drag @leftHandBone/neckLace @dummyTable 30
+wait 10
+drag @card @dummyAtm 30
+wait 3.5
+tap @dummyAtm
+# The level-complete popup is ready about 6 s later.
+wait 7
+tap @next
+wait 1
+)"}},
         {"GamePlaySceneBreakfast", {"shelf, batter, oven, knife, cream, stove, three toppings, a photo, next", R"(
 # The cabinet opens and hints the sugar about 3 s after the fade.
 wait 4

@@ -1,0 +1,327 @@
+// The gameplay frame on its own: a probe layer holds one with a scene's row
+// of SceneFrames and answers touches the way a level does (frame first).
+#include <filesystem>
+#include <memory>
+
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/Timeline.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/settings/SettingsStore.h"
+#include "frame/GameplayFrame.h"
+#include "frame/SceneFrames.h"
+#include "shell/Music.h"
+#include "support/Harness.h"
+
+namespace {
+
+using engine::Vec2;
+namespace fs = std::filesystem;
+
+// A level reduced to its frame; its root holds the nodes a photo hides.
+class FrameProbe : public engine::Layer {
+public:
+    explicit FrameProbe(FrameConfig config) : frame(std::move(config), music) {}
+
+    bool init() override {
+        if (!Layer::init()) return false;
+        auto touch = engine::TouchListener::create();
+        touch->setSwallowTouches(true);
+        touch->onTouchBegan = [this](const engine::Touch& t) {
+            verdict = frame.touchBegan(t);
+            ++touches;
+            return verdict == TouchVerdict::Claimed;
+        };
+        touch->onTouchEnded = [this](const engine::Touch&) { frame.touchEnded(); };
+        engine::Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+        auto levelRoot = engine::Node::create();
+        root = levelRoot.get();
+        addChild(levelRoot, 0);
+        for (const PhotoHidden& h : frame.config().photoHides) makePath(h.path);
+        frame.setUp(this, root);
+        return true;
+    }
+    void onEnter() override {
+        frame.enterStage();
+        Layer::onEnter();
+    }
+
+    engine::Node* root = nullptr;
+    Music music;
+    GameplayFrame frame;
+    TouchVerdict verdict = TouchVerdict::Claimed;
+    int touches = 0;
+
+private:
+    void makePath(const std::string& path) {
+        engine::Node* at = root;
+        for (size_t start = 0; start <= path.size();) {
+            size_t slash = path.find('/', start);
+            std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            engine::Node* next = at->child(name);
+            if (!next) {
+                auto n = engine::Node::create();
+                n->setName(name);
+                next = n.get();
+                at->addChild(n);
+            }
+            at = next;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+    }
+};
+
+class FrameTest : public harness::GameTest {
+protected:
+    FrameProbe* probe = nullptr;
+
+    void TearDown() override {
+        renderer.reset();
+        display.reset();
+        GameTest::TearDown();
+    }
+
+    FrameProbe* start(FrameConfig config) {
+        auto scene = engine::Scene::create();
+        scene->setScreenName("FrameProbe");
+        auto layer = engine::createNode<FrameProbe>(std::move(config));
+        probe = layer.get();
+        scene->addChild(layer);
+        runScene(scene);
+        return probe;
+    }
+
+    // Draws one frame, so pending captures are written and called back.
+    void renderFrame() {
+        if (!renderer) {
+            display = engine::Display::createSoftware(960, 640);
+            ASSERT_TRUE(display);
+            renderer = std::make_unique<engine::Renderer>(*display);
+            renderer->setWaitForCaptures(true);
+        }
+        renderer->renderFrame();
+    }
+
+    // The frame's own sounds and gate, in order.
+    std::vector<std::string> frameEvents() const {
+        std::vector<std::string> out;
+        for (const auto& line : timeline({"effect", "effects-stop-all", "setting"}))
+            if (line.rfind("setting:", 0) != 0 || line.find("touchState") != std::string::npos ||
+                line.find("HandPointerPosition") != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+
+    // A spot of the camera clear of the sound button (which overlaps it and would take the touch).
+    Vec2 cameraSpot() const { return probe->convertToWorldSpace(probe->frame.camera()->position() - Vec2(0, 28)); }
+
+    bool soundButtonShown() const { return probe->music.soundItem()->parent()->isVisible(); }
+
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+// All frame buttons on one spot, so a tap there shows which checks run and in what order.
+FrameConfig stacked(FrameConfig f) {
+    for (ButtonSpot* b : {&f.home, &f.next, &f.camera}) {
+        b->position = {300, 300};
+        b->shown = true;
+    }
+    f.nextLevel = 0;  // no level scene is built; the steps before the switch still run
+    return f;
+}
+
+const char* const kGateShut = "setting:touchState=false";
+const char* const kStopAll = "effects-stop-all";
+const char* const kClick = "effect:sounds/selection.mp3";
+const char* const kCamera = "effect:sounds/camera.mp3";
+const char* const kCheer = "effect:sounds/completion.mp3";
+const char* const kHandHome = "setting:HandPointerPosition=2";
+
+struct OrderCase {
+    const char* scene;
+    FrameConfig (*row)();
+    std::vector<std::string> events;
+    TouchVerdict verdict;
+};
+
+class FrameOrderTest : public FrameTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(FrameOrderTest, EachSceneRunsItsChecksInItsOrder) {
+    const OrderCase& c = GetParam();
+    start(stacked(c.row()));
+    clearEvents();
+    down({300, 300});
+    EXPECT_EQ(frameEvents(), c.events);
+    EXPECT_EQ(probe->verdict, c.verdict);
+    EXPECT_TRUE(probe->frame.trail()->isActive()) << "the trail ran wherever it stands in the order";
+    EXPECT_EQ(probe->frame.trail()->position(), Vec2(300, 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, FrameOrderTest,
+    ::testing::Values(
+        // Camera before home: the photo ends the handler.
+        OrderCase{"shopping", frames::shopping, {kGateShut, kCamera, kCheer}, TouchVerdict::NotClaimed},
+        // Home, next and camera each go on, then the trail.
+        OrderCase{"breakfast", frames::breakfast,
+                  {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kClick, kGateShut, kCamera, kCheer},
+                  TouchVerdict::GoOn},
+        // Home ends it; the camera is not a frame check here.
+        OrderCase{"decoration", frames::decoration, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
+        OrderCase{"makeUp", frames::makeUp, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
+        OrderCase{"wedding", frames::wedding,
+                  {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kClick, kGateShut, kCamera, kCheer},
+                  TouchVerdict::GoOn}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.scene); });
+
+TEST_F(FrameTest, ALockedSceneIgnoresTouchesAndAClosedGateDoesNot) {
+    start(frames::shopping());
+    probe->frame.setSceneLocked(true);
+    clearEvents();
+    tap(centreOf("frameHome"));
+    EXPECT_EQ(probe->verdict, TouchVerdict::NotClaimed);
+    EXPECT_FALSE(probe->frame.trail()->isActive());
+    EXPECT_TRUE(frameEvents().empty());
+    EXPECT_FALSE(events("log", "text", " __ 1  __ e = 1").empty());
+
+    probe->frame.setSceneLocked(false);
+    probe->music.disableSceneTouch();
+    clearEvents();
+    down(centreOf("frameHome"));
+    EXPECT_EQ(frameEvents(), (std::vector<std::string>{kStopAll, kClick}));
+    step(0.6);
+    EXPECT_EQ(screen(), "MainMenu");
+}
+
+TEST_F(FrameTest, AfterHomeTheOldSceneHearsNothing) {
+    start(frames::decoration());
+    step(1.1);  // the exit dialog answers the back key once it has settled
+    FrameProbe* old = probe;
+    down(centreOf("frameHome"));
+    int touches = old->touches;
+    up(centreOf("frameHome"));
+    tap(Vec2(480, 320));
+    backKey();
+    EXPECT_EQ(old->touches, touches);
+    EXPECT_FALSE(setting("exitVisible", false)) << "the old dialog did not open";
+}
+
+TEST_F(FrameTest, APhotoShowsTheNewPictureAndSaveOrCrossBringTheFrameBack) {
+    FrameConfig f = frames::shopping();
+    f.camera.shown = true;
+    start(f);
+    probe->setScale(1.5f);
+    const std::string photo = dataDir + "/GalleryImageName.png";
+    std::vector<engine::Texture*> shown;
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        // Something changes between the two photos.
+        probe->frame.burst()->setPosition({100.0f + 300 * shot, 100});
+        tap(cameraSpot());
+        EXPECT_FLOAT_EQ(probe->scale(), 1.0f) << "photographed at normal size";
+        EXPECT_FALSE(probe->frame.home()->isVisible());
+        EXPECT_FALSE(probe->frame.camera()->isVisible());
+        EXPECT_FALSE(soundButtonShown());
+        EXPECT_EQ(engine::Director::instance().textureCache().count(), 0u);
+        renderFrame();
+        ASSERT_TRUE(fs::exists(photo));
+        EXPECT_EQ(probe->frame.snapshot().timeline()->currentAnimation(), "snap");
+        shown.push_back(probe->frame.snapshot().picture()->texture());
+        EXPECT_EQ(shown.back(), engine::Director::instance().textureCache().getForPath(photo).get());
+        step(3.4);
+        EXPECT_FALSE(setting("touchState", true)) << "the gate stays shut while the popup comes in";
+        step(0.2);
+        EXPECT_TRUE(setting("touchState", false));
+        // Let the popup finish coming in before pressing its buttons.
+        step(1.0);
+        clearEvents();
+        if (shot == 0) {
+            tap(centreOf("frame/save"));
+            EXPECT_EQ(timeline({"effect", "anim"}),
+                      (std::vector<std::string>{"effect:sounds/save.mp3", "anim:snapShot.csb.snapOut"}));
+        } else {
+            tap(centreOf("frame/cross"));
+            EXPECT_EQ(timeline({"effect", "anim"}), (std::vector<std::string>{"anim:snapShot.csb.snapOut"}));
+            EXPECT_GT(probe->frame.snapshot().cross()->numberOfRunningActions(), 0);
+        }
+        EXPECT_TRUE(probe->frame.home()->isVisible());
+        EXPECT_TRUE(probe->frame.next()->isVisible());
+        EXPECT_TRUE(probe->frame.camera()->isVisible());
+        EXPECT_TRUE(soundButtonShown());
+        step(1.5);
+    }
+    EXPECT_NE(shown[0], shown[1]) << "the second photo is read afresh";
+    EXPECT_TRUE(events("capture", "ok", "false").empty());
+}
+
+TEST_F(FrameTest, AFailedPhotoShowsNoPopupAndGivesTheFrameBack) {
+    FrameConfig f = frames::shopping();
+    f.camera.shown = true;
+    start(f);
+    // A folder where the picture should go: the capture cannot be written.
+    fs::create_directories(dataDir + "/GalleryImageName.png");
+    tap(cameraSpot());
+    renderFrame();
+    EXPECT_FALSE(events("capture", "ok", "false").empty());
+    EXPECT_EQ(probe->frame.snapshot().timeline()->currentAnimation(), "");
+    EXPECT_TRUE(probe->frame.home()->isVisible());
+    EXPECT_TRUE(probe->frame.camera()->isVisible());
+    EXPECT_TRUE(soundButtonShown());
+    step(0.1);
+    EXPECT_FALSE(setting("touchState", true));
+    step(0.15);
+    EXPECT_TRUE(setting("touchState", false));
+}
+
+struct NoPopupCase {
+    const char* scene;
+    FrameConfig (*row)();
+    bool gridShownAfter;
+};
+
+class FrameNoPopupTest : public FrameTest, public ::testing::WithParamInterface<NoPopupCase> {};
+
+TEST_P(FrameNoPopupTest, WithoutPopupThePhotoRestoresTheSceneAtOnce) {
+    FrameConfig f = GetParam().row();
+    f.camera.shown = true;
+    start(f);
+    engine::Node* grid = probe->root->find("grid");
+    ASSERT_TRUE(probe->frame.checkCamera(probe->frame.camera()->position()));
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(probe->root->find("btn1")->isVisible());
+    renderFrame();
+    EXPECT_TRUE(setting("touchState", false));
+    EXPECT_EQ(grid->isVisible(), GetParam().gridShownAfter);
+    EXPECT_TRUE(probe->root->find("btn1")->isVisible());
+    EXPECT_TRUE(probe->frame.home()->isVisible());
+    EXPECT_TRUE(soundButtonShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FrameNoPopupTest,
+                         ::testing::Values(NoPopupCase{"decoration", frames::decoration, true},
+                                           // The make-up grid is left closed.
+                                           NoPopupCase{"makeUp", frames::makeUp, false}),
+                         [](const ::testing::TestParamInfo<NoPopupCase>& info) {
+                             return std::string(info.param.scene);
+                         });
+
+TEST_F(FrameTest, TheCameraOfDecorationAndMakeUpAnswersOnlyWhileVisible) {
+    start(stacked(frames::makeUp()));
+    probe->frame.camera()->setVisible(false);
+    EXPECT_FALSE(probe->frame.checkCamera({300, 300}));
+    probe->frame.camera()->setVisible(true);
+    EXPECT_TRUE(probe->frame.checkCamera({300, 300}));
+}
+
+}  // namespace
