@@ -442,18 +442,18 @@ def flame():
 
 def pot_back():
     s = Svg(220, 140)
-    s.add(ellipse(110, 30, 98, 22, "#ffb7cf", **LINE))
-    s.add(ellipse(110, 32, 86, 15, "#c9828f"))
+    s.add(ellipse(110, 30, 84, 20, "#ffb7cf", **LINE))
+    s.add(ellipse(110, 32, 73, 13, "#c9828f"))
     return s
 
 
 def pot_front():
     s = Svg(220, 140)
-    s.add(path("M12,30 L20,120 Q24,134 40,134 L180,134 Q196,134 200,120 L208,30 Q170,52 110,52 Q50,52 12,30 Z",
+    s.add(path("M26,30 L32,120 Q36,134 50,134 L170,134 Q184,134 188,120 L194,30 Q160,50 110,50 Q60,50 26,30 Z",
                s.linear([(0, "#ffc2da"), (1, "#ff8fbf")]), **LINE))
     for sx in (1, -1):
-        x = 110 + sx * 104
-        s.add(path(f"M{x},44 Q{x + sx * 20},44 {x + sx * 20},60 Q{x + sx * 20},74 {x},70", "none",
+        x = 110 + sx * 86
+        s.add(path(f"M{x},44 Q{x + sx * 18},44 {x + sx * 18},58 Q{x + sx * 18},72 {x},68", "none",
                    stroke=INK, stroke_width=6, stroke_linecap="round"))
     s.add(flower(110, 92, 18, "#ffffff", "#ffd34d"))
     return s
@@ -552,7 +552,7 @@ PICTURES = {KITCHEN + name + ".png": fn for name, fn in {
     "knife": knife,
     "creamCarton": cream_carton, "chocolate": chocolate, "fruitBowl": fruit_bowl,
     "stove": stove, "knob": knob, "flame": flame, "potBack": pot_back, "potFront": pot_front,
-    "potFill": lambda: fill(176, 32), "bubbles": bubbles, "cone": cone, "coneFull": lambda: cone(True),
+    "potFill": lambda: fill(146, 28), "bubbles": bubbles, "cone": cone, "coneFull": lambda: cone(True),
     "cake": cake, "grid": grid_panel, "arrowUp": lambda: arrow(True), "arrowDown": lambda: arrow(False),
     "btnTopper": lambda: category_button("topper"), "btnFruit": lambda: category_button("fruit"),
     "btnBand": lambda: category_button("band"),

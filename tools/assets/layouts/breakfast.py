@@ -338,15 +338,15 @@ def cutting_panel():
 # ---- panel 4: the cream on the stove ----
 
 CREAM_THINGS = [("creamCarton", (80, 130)), ("chocolate", (110, 80)), ("fruitBowl", (110, 90))]
-STOVE = (800, 287)
-POT = (800, 388)
+STOVE = (810, 287)
+POT = (810, 388)
 CONE = (560, 307)
 
 
 def cream_panel():
     """Cream, chocolate and the cut strawberries on the shelf; the pot on the stove."""
     s = Sheet()
-    homes = [(390 + 130 * i, 443 + size[1] / 2) for i, (_, size) in enumerate(CREAM_THINGS)]
+    homes = [(350 + 130 * i, 443 + size[1] / 2) for i, (_, size) in enumerate(CREAM_THINGS)]
 
     for n in range(4):
         a, b = s.anim(f"itemAni{n}", 60)
@@ -421,7 +421,7 @@ def cream_panel():
     ])
     root = node("root", children=[
         sprite("counter", K + "counter.png", COUNTER_AT),
-        sprite("shelf", K + "plank.png", (520, 430)),
+        sprite("shelf", K + "plank.png", (470, 430)),
         stove,
         sprite("flame", K + "flame.png", (POT[0], 332), visible=False),
         sprite("cone", K + "cone.png", CONE, visible=False),

@@ -1,0 +1,72 @@
+// The kitchen in the real program: the autoplay walks the story from the main
+// menu through the tailor shop and the kitchen into the venue, with strict
+// assets, and the trace shows the cake decorated and photographed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
+    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "breakfast-autoplay";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Long enough to reach the venue; later levels may end the run first on their own.
+    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seconds 600" +
+                          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
+                          " >" + (dir / "out.txt").string() + " 2>&1";
+    int raw = std::system(command.c_str());
+    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::stringstream out;
+    out << std::ifstream(dir / "out.txt").rdbuf();
+
+    std::vector<json> trace;
+    std::ifstream in(dir / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
+    ASSERT_FALSE(trace.empty()) << out.str();
+
+    std::vector<std::string> scenes;
+    double kitchenStart = -1, venueStart = -1;
+    for (const auto& e : trace) {
+        if (e["ev"] != "scene") continue;
+        scenes.push_back(e["name"]);
+        if (e["name"] == "GamePlaySceneBreakfast" && kitchenStart < 0) kitchenStart = e["t"];
+        if (e["name"] == "GamePlaySceneDecoration" && venueStart < 0) venueStart = e["t"];
+    }
+    const std::vector<std::string> story = {"MainMenu", "GamePlaySceneShopping", "GamePlaySceneBreakfast",
+                                            "GamePlaySceneDecoration"};
+    ASSERT_GE(scenes.size(), story.size()) << out.str();
+    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4), story);
+
+    int handsDone = 0, photos = 0;
+    for (const auto& e : trace) {
+        const double t = e["t"];
+        // Strict assets: nothing may be missing on the way into the venue.
+        if (t <= venueStart) EXPECT_NE(e["ev"], "missing") << e.dump();
+        if (t < kitchenStart || t > venueStart) continue;
+        if (e["ev"] == "anim" && e["node"] == "HandPointerBg" && e["name"].get<std::string>().rfind("HandEmpty", 0) == 0)
+            ++handsDone;
+        if (e["ev"] == "capture" && e["ok"] == true) ++photos;
+    }
+    // Three toppings settled on the cake, one photo.
+    EXPECT_EQ(handsDone, 3);
+    EXPECT_EQ(photos, 1);
+    // A run that ends early must have ended after the venue came in.
+    if (status != 0) {
+        EXPECT_EQ(status, 3) << out.str();
+        EXPECT_GT(trace.back()["t"].get<double>(), venueStart);
+    }
+}
+
+}  // namespace
