@@ -43,7 +43,7 @@ CATEGORY_PICTURES = ("catVase", "catSideFlower", "catCarpet", "catCurtain")
 
 # Where things are (design units, origin bottom left).
 VASES = [(70, 478), (800, 478), (295, 400), (645, 400)]
-FLOWER_BUTTONS = [(260, 300), (345, 300), (430, 300)]
+FLOWER_BUTTONS = [(250, 290), (330, 290), (410, 290)]
 FLOWERS_IN_VASE = [((518, 482), -15), ((546, 490), 0), ((574, 482), 15)]
 MUSIC_HOME = [(532, 143), (416, 99)]
 MUSIC_SPOT = (445, 440)
