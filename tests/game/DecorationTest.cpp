@@ -1,6 +1,7 @@
 // Level 3, decorating the venue: the chain of steps, touches that come too
 // early, things let go of, the petals, the four decorations and their keys,
 // the done button and the level-complete popup.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,15 @@ TEST_F(DecorationTest, EachStepArmsTheNextInTurn) {
                                 "360", "flowerMove2", "flower3", "470", "flowerMove3", "555", "musicIn", "music1",
                                 "680", "musicMove1", "music2", "815", "musicMove2", "900", "plateBlink", "935",
                                 "plateMove", "1025", "table", "gridOut", "gridBlink"}));
+    // Each placed stand or plate settles with a looping snip that the hush ends 1 s later.
+    auto snips = events("effect", "file", "sounds/tool/popUp/scissor.mp3");
+    ASSERT_EQ(snips.size(), 3u);
+    for (const auto& snip : snips) {
+        EXPECT_EQ(snip.get("loop"), "true");
+        bool hushed = false;
+        for (const auto& stop : events("effects-stop-all")) hushed = hushed || std::abs(stop.t - snip.t - 1.0) < 0.05;
+        EXPECT_TRUE(hushed) << "snip at " << snip.t;
+    }
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(shown("vase" + std::to_string(i))) << "the vases came with the flowers";
     EXPECT_TRUE(shown("table"));
     EXPECT_FALSE(shown("plateSplash"));
