@@ -30,7 +30,7 @@ public:
     void update(double p) override;
 protected:
     void onBegin() override;
-    Vec2 from_, delta_;
+    Vec2 from_, delta_, last_;
 };
 
 class ScaleTo : public FiniteAction {

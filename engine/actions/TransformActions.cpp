@@ -12,8 +12,19 @@ Vec2 lerp(Vec2 a, Vec2 b, double p) { return {lerp(a.x, b.x, p), lerp(a.y, b.y, 
 void MoveTo::onBegin() { from_ = target_->position(); }
 void MoveTo::update(double p) { if (target_) target_->setPosition(lerp(from_, to_, p)); }
 
-void MoveBy::onBegin() { from_ = target_->position(); }
-void MoveBy::update(double p) { if (target_) target_->setPosition(lerp(from_, from_ + delta_, p)); }
+// Relative: each step adds only what it has not added yet, so the node may be
+// placed elsewhere meanwhile (a hint hand moved while it sways) and keeps it.
+void MoveBy::onBegin() {
+    from_ = target_->position();
+    last_ = from_;
+}
+void MoveBy::update(double p) {
+    if (!target_) return;
+    // Moved by someone else since the last step: move on from there.
+    if (!(target_->position() == last_)) from_ = from_ + (target_->position() - last_);
+    last_ = lerp(from_, from_ + delta_, p);
+    target_->setPosition(last_);
+}
 
 void ScaleTo::onBegin() { fromX_ = target_->scaleX(); fromY_ = target_->scaleY(); }
 void ScaleTo::update(double p) {

@@ -205,3 +205,13 @@ TEST_F(Actions, ActionsWaitForTheStageAndStopWhenLeavingIt) {
 }
 
 }  // namespace
+
+// Regression: a node placed elsewhere while it sways (the hint hand) jumped back.
+TEST_F(Actions, MoveByKeepsAPlacementMadeWhileItRuns) {
+    node->runAction(engine::actions::moveBy(1.0, {30, 0}));
+    steps(15);
+    node->setPosition(200, 100);
+    steps(20);
+    EXPECT_NEAR(node->position().x, 215, 0.01);
+    EXPECT_NEAR(node->position().y, 100, 0.01);
+}
