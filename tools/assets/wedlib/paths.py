@@ -4,7 +4,8 @@ import os
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPO = os.path.dirname(os.path.dirname(TOOLS))
 ASSETS = os.path.join(REPO, "assets")
-CACHE = os.path.join(TOOLS, ".cache")
+# Scratch files of one build; per process, so two builds at once never share them.
+CACHE = os.path.join(TOOLS, ".cache", str(os.getpid()))
 
 # The game looks names up in the root, then in these folders, in this order.
 SEARCH_PATHS = ["", "Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"]
