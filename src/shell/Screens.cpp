@@ -5,6 +5,7 @@
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
+#include "levels/wedding/GamePlaySceneWedding.h"
 #include "menus/MainMenu.h"
 
 namespace screens {
@@ -17,6 +18,7 @@ engine::RefPtr<engine::Scene> level(int number) {
         case 2: return GamePlaySceneBreakfast::createScene();
         case 3: return GamePlaySceneDecoration::createScene();
         case 4: return GamePlaySceneMakeUp::createScene();
+        case 5: return GamePlaySceneWedding::createScene();
         default: return nullptr;
     }
 }

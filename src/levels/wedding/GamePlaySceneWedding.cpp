@@ -1,0 +1,291 @@
+#include "levels/wedding/GamePlaySceneWedding.h"
+
+#include <cstdlib>
+
+#include "engine/actions/Dsl.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "frame/SceneFrames.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+
+// Loads a layout file's timeline, runs it on `node` and rests it on its first frame.
+Timeline* restingTimeline(const char* file, Node* node) {
+    auto timeline = Timeline::load(file);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline.get();
+}
+
+constexpr const char* kLayout = "Wedding.csb";
+// The screen's frame for the physics world.
+constexpr PhysicsMaterial kEdgeMaterial{0.1f, 0.5f, 0.5f};
+constexpr float kEdgeWidth = 3;
+constexpr double kHomeSec = 0.3;
+// Touches stay locked a little longer than the way home takes.
+constexpr double kReturnLockSec = 0.5;
+}  // namespace
+
+RefPtr<Scene> GamePlaySceneWedding::createScene() {
+    auto scene = Scene::createWithPhysics();
+    scene->setScreenName("GamePlaySceneWedding");
+    if (auto layer = create(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
+}
+
+RefPtr<GamePlaySceneWedding> GamePlaySceneWedding::create(PhysicsWorld* world) {
+    return createNode<GamePlaySceneWedding>(world);
+}
+
+GamePlaySceneWedding::GamePlaySceneWedding(PhysicsWorld* world) : frame_(frames::wedding(), music_), world_(world) {}
+
+bool GamePlaySceneWedding::init() {
+    if (!Layer::init()) return false;
+    Director::instance().textureCache().removeAllTextures();
+    setSceneLocked(false);
+    setPhyWorld(world_);
+
+    // Nothing collides here; the listener only answers "no" for the record.
+    auto contacts = PhysicsContactListener::create();
+    contacts->onContactBegin = [](PhysicsContact&) { return false; };
+    contacts->onContactPreSolve = [](PhysicsContact&) { return false; };
+    contacts->onContactPostSolve = [](PhysicsContact&) {};
+    dispatcher().addEventListenerWithSceneGraphPriority(contacts, this);
+
+    dispatcher().setAccelerometerEnabled(true);
+    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
+                                                        this);
+    auto touch = TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
+    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    pencilSoundOn_ = false;
+
+    auto root = LayoutLoader::load(kLayout);
+    root_ = root.get();
+    root_->setPosition(480, 320);
+    root_->setAnchorPoint({0.5f, 0.5f});
+    addChild(root, 0);
+
+    findNodes();
+    dressVenue();
+    // The frame's buttons, bursts and photo popup come last, over the level.
+    frame_.setUp(this, root_);
+    return true;
+}
+
+void GamePlaySceneWedding::setPhyWorld(PhysicsWorld* world) {
+    world_ = world;
+    const Size visible = Director::instance().visibleSize();
+    const Vec2 origin = Director::instance().visibleOrigin();
+    auto edge = Node::create();
+    edge->setName("screenEdge");
+    edge->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, kEdgeMaterial, kEdgeWidth));
+    addChild(edge);
+}
+
+void GamePlaySceneWedding::findNodes() {
+    rootTimeline_ = restingTimeline(kLayout, root_);
+    spareRootTimeline_ = restingTimeline(kLayout, root_);
+
+    // Register and cake.
+    pen_ = root_->find("pen");
+    book_ = root_->find("dummybook");
+    for (int k = 0; k < 3; ++k) text_[k] = root_->find("Book/text" + std::to_string(k));
+    knife_ = root_->find("knief");
+    for (int i = 0; i < 2; ++i) {
+        cakeItem_[i] = root_->find("cakeitem" + std::to_string(i));
+        cakeDummy_[i] = root_->find("cakedummy" + std::to_string(i));
+    }
+    penEnabled_ = penDragging_ = knifeEnabled_ = false;
+    cakeEnabled_[0] = cakeEnabled_[1] = cakeDragging_[0] = cakeDragging_[1] = false;
+    cakeIndex_ = 0;
+
+    // The dressing room.
+    dressUp_ = root_->find("DressUpBg");
+    dressUpTimeline_ = restingTimeline("WeddingDressUp.csb", dressUp_);
+    backBg_ = root_->find("BackBg");
+    backTimeline_ = restingTimeline("WeddingDressupBackBg.csb", backBg_);
+    backTimeline_->play("BackAni", true);
+    handPointer_ = dressUp_->find("HandPointerBg");
+    handTimeline_ = restingTimeline("WeddingHandindication.csb", handPointer_);
+    boy_ = root_->find("Boy");
+    boyIdle_ = restingTimeline("WeddingBoy_2.csb", boy_);
+    boyAction_ = restingTimeline("WeddingBoy_2.csb", boy_);
+    boyIdle_->play("Breathing", true);
+
+    Node* bones = boy_->find("MainBone");
+    garmentSprite_[Suit] = bones->find<Sprite>("BodyBone/coatupper");
+    garmentSprite_[Waistcoat] = bones->find<Sprite>("BodyBone/node");
+    garmentSprite_[Shoes] = bones->find<Sprite>("RightlegBone1/RightlegBone2/RightShoes");
+    leftShoe_ = bones->find<Sprite>("leftlegBone1/leftlegBone2/leftShoes");
+    const std::pair<const char*, const char*> limbs[8] = {
+        {"BodyBone/RightArmBone1/RightArmBone2/RightArm2", "1.png"},
+        {"BodyBone/RightArmBone1/RightArm1", "2.png"},
+        {"BodyBone/leftArmBone1/leftArmBone2/leftArm2", "1.png"},
+        {"BodyBone/leftArmBone1/leftArm1", "2.png"},
+        {"RightlegBone1/Rightleg1", "3.png"},
+        {"RightlegBone1/RightlegBone2/Rightleg2", "4.png"},
+        {"leftlegBone1/leftleg1", "5.png"},
+        {"leftlegBone1/leftlegBone2/leftleg2", "6.png"},
+    };
+    for (int k = 0; k < 8; ++k) limbs_[k] = {bones->find<Sprite>(limbs[k].first), limbs[k].second};
+
+    tick_ = dressUp_->find("tickbtn");
+    itemMove_ = dressUp_->find<Sprite>("itemMove");
+    for (int c = 0; c < kGarmentKinds; ++c) applyItem_[c] = dressUp_->find("applyitem" + std::to_string(c));
+    dressItemIndex_ = 0;
+    dressDragging_ = tickEnabled_ = false;
+    setUpPicker();
+
+    // The venue.
+    venue_ = root_->find("DecoBg");
+    venueTimeline_ = restingTimeline("WeddingDecoration.csb", venue_);
+    venueBoy_ = venue_->find("Boy");
+    venueBoyIdle_ = restingTimeline("WeddingBoy.csb", venueBoy_);
+    venueBoyAction_ = restingTimeline("WeddingBoy.csb", venueBoy_);
+    venueBoyIdle_->play("Breathing", true);
+    venueGirl_ = venue_->find("Girl");
+    venueGirlIdle_ = restingTimeline("WeddingGirl.csb", venueGirl_);
+    venueGirlAction_ = restingTimeline("WeddingGirl.csb", venueGirl_);
+    venueGirlIdle_->play("Breathing", true);
+    birdTimeline_ = restingTimeline("Level3Birds.csb", venue_->find("bird"));
+    birdTimeline_->play("fly", true);
+    for (int k = 0; k < 4; ++k) vases_[k] = venue_->find<Sprite>("vase" + std::to_string(k + 1));
+    sideFlower_ = venue_->find<Sprite>("sideFlower1");
+    carpet_ = venue_->find<Sprite>("downCarpet");
+    curtain_ = venue_->find<Sprite>("curtain1");
+    valance_ = venue_->find<Sprite>("curtain2");
+
+    // The rings.
+    ringBg_ = root_->find("RingBg");
+    ringTimeline_ = restingTimeline("Weddingring.csb", ringBg_);
+    ring_ = ringBg_->find("ring");
+    ringDummy_ = ringBg_->find("ringdummy");
+    ringEnabled_ = ringDragging_ = false;
+}
+
+void GamePlaySceneWedding::onEnter() {
+    frame_.enterStage();
+    Layer::onEnter();
+}
+
+void GamePlaySceneWedding::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    playEntrance();
+}
+
+void GamePlaySceneWedding::playEntrance() {
+    runAction(seq(wait(1.0), anim(dressUpTimeline_, "BUttonComing"),  //
+                  wait(1.5), anim(dressUpTimeline_, "ButtonAni", true), call([this] {
+                      for (int c = 0; c < kGarmentKinds; ++c) picker_.setCategoryAvailable(c, true);
+                      frame_.camera()->setScale(1);
+                  })));
+}
+
+// ---- touch dispatch ----
+
+bool GamePlaySceneWedding::onTouchBegan(const Touch& touch) {
+    TouchVerdict verdict = frame_.touchBegan(touch);
+    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+    const Vec2 point = touch.location();
+    tapTick(point);
+    if (!touchDressPicker(point)) return false;
+    if (pickUpPen(point)) return true;
+    tapKnife(point);
+    if (pickUpCake(point)) return true;
+    pickUpRing(point);
+    return true;
+}
+
+void GamePlaySceneWedding::onTouchMoved(const Touch& touch) {
+    frame_.touchMoved(touch);
+    const Vec2 point = touch.location();
+    dragGarment(point);
+    writeWithPen(point);
+    carryCake(point);
+    carryRing(point);
+}
+
+void GamePlaySceneWedding::onTouchEnded(const Touch&) {
+    frame_.touchEnded();
+    if (pencilSoundOn_) music_.stopAllEffect();
+    pencilSoundOn_ = false;
+    releaseGarment();
+    releasePen();
+    releaseCake();
+    releaseRing();
+}
+
+Vec2 GamePlaySceneWedding::inParent(const Node* node, Vec2 point) {
+    const Node* parent = node->parent();
+    return parent ? parent->convertToNodeSpace(point) : point;
+}
+
+bool GamePlaySceneWedding::hits(const Node* node, Vec2 point) {
+    return node->boundingBox().containsPoint(inParent(node, point));
+}
+
+bool GamePlaySceneWedding::meet(const Node* a, const Node* b) {
+    auto worldBox = [](const Node* n) {
+        return n->parent() ? n->parent()->nodeToWorldTransform().apply(n->boundingBox()) : n->boundingBox();
+    };
+    return worldBox(a).intersectsRect(worldBox(b));
+}
+
+// ---- shared steps ----
+
+FinitePtr GamePlaySceneWedding::cheer() {
+    return call([this] { music_.playEffect("sounds/completion-sound-1.mp3"); });
+}
+
+void GamePlaySceneWedding::playVoice() {
+    const std::string file = "sounds/WeddingExp/" + std::to_string(rand() % 3) + ".mp3";
+    music_.playEffect(file.c_str());
+}
+
+void GamePlaySceneWedding::restartBurst() {
+    if (ParticleSystem* b = frame_.burst()) b->restart();
+}
+
+FinitePtr GamePlaySceneWedding::voice() {
+    return call([this] { playVoice(); });
+}
+
+FinitePtr GamePlaySceneWedding::burst() {
+    return call([this] { restartBurst(); });
+}
+
+FinitePtr GamePlaySceneWedding::sound(const char* file) {
+    return call([this, file] { music_.playEffect(file); });
+}
+
+FinitePtr GamePlaySceneWedding::anim(Timeline* timeline, std::string name, bool loop) {
+    return call([timeline, name = std::move(name), loop] { timeline->play(name, loop); });
+}
+
+FinitePtr GamePlaySceneWedding::unlock() {
+    return call([this] { setSceneLocked(false); });
+}
+
+void GamePlaySceneWedding::sendHome(Node* node, Vec2 home, Timeline* timeline, const std::string& loop) {
+    setSceneLocked(true);
+    node->runAction(moveTo(kHomeSec, home));
+    runAction(seq(wait(kReturnLockSec), unlock(), anim(timeline, loop, true)));
+}

@@ -1,0 +1,123 @@
+// The groom's dress-up: a category button opens the picker on suits,
+// waistcoats or shoes; a garment picked from it follows the finger and,
+// dropped on its place on the groom, is put on with a cheer. Let go anywhere
+// else it is gone. After the first garment the tick ends the dress-up and the
+// walk to the ceremony begins.
+#include "engine/actions/Dsl.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/Sprite.h"
+#include "levels/wedding/GamePlaySceneWedding.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+constexpr double kSettleSec = 0.5;
+
+std::string numbered(const char* name, int n) { return name + std::to_string(n); }
+}  // namespace
+
+void GamePlaySceneWedding::setUpPicker() {
+    PickerConfig config;
+    config.panel = "DressUpBg/grid";
+    config.forwardButton = "girdbtn1";
+    config.backButton = "girdbtn2";
+    config.categoryButtons = {"DressUpBg/btn0", "DressUpBg/btn1", "DressUpBg/btn2"};
+    config.folder = [](int c) { return "BoyDressup/Applieditem" + std::to_string(c + 1) + "/"; };
+    config.smallFolder = "Small/";
+    config.pageCount = 2;
+    config.slotsPerPage = 3;
+    config.slotPositions = {{73.85f, 385.97f}, {73.85f, 254.77f}, {73.85f, 123.57f}};
+    config.itemZ = 2;
+    config.stopEffectsOnShow = true;
+    picker_.setUp(root_, std::move(config));
+}
+
+void GamePlaySceneWedding::tapTick(Vec2 point) {
+    if (!tickEnabled_ || !tick_->isVisible() || !hits(tick_, point)) return;
+    music_.playEffect("sounds/selection.mp3");
+    setSceneLocked(true);
+    tick_->setVisible(false);
+    // No dress-up control answers again in this scene.
+    for (int c = 0; c < kGarmentKinds; ++c) picker_.setCategoryAvailable(c, false);
+    frame_.camera()->setScale(0);
+    picker_.gridFunOut();
+    dressUpTimeline_->play("RemoveButton", false);
+    playArrival();
+    tickEnabled_ = false;
+}
+
+bool GamePlaySceneWedding::touchDressPicker(Vec2 point) {
+    Pick pick;
+    switch (picker_.handleTouch(point, pick, [this] { music_.playEffect("sounds/selection.mp3"); })) {
+        case ItemPicker::Touch::Opened:
+        case ItemPicker::Touch::Paged:
+            return false;
+        case ItemPicker::Touch::Picked:
+            dressItemIndex_ = pick.number;
+            itemMove_->setTexture(picker_.fullPicture(pick.category, pick.number));
+            itemMove_->setPosition(inParent(itemMove_, point));
+            itemMove_->setVisible(true);
+            dressDragging_ = true;
+            // A hand shows where the garment goes.
+            handTimeline_->play(numbered("HandAni", pick.category), true);
+            return true;
+        case ItemPicker::Touch::None:
+            return true;
+    }
+    return true;
+}
+
+void GamePlaySceneWedding::dragGarment(Vec2 point) {
+    if (!dressDragging_) return;
+    itemMove_->setPosition(inParent(itemMove_, point));
+    const int c = picker_.currentCategory;
+    Node* place = applyItem_[c];
+    if (!meet(itemMove_, place)) return;
+    handTimeline_->play(numbered("HandEmpty", c), false);
+    setSceneLocked(true);
+    dressDragging_ = false;
+    itemMove_->runAction(ease(Ease::BackOut, moveTo(kSettleSec, place->position())));
+    runAction(seq(wait(kSettleSec), call([this] { applyGarment(); })));
+}
+
+void GamePlaySceneWedding::releaseGarment() {
+    if (!dressDragging_) return;
+    dressDragging_ = false;
+    itemMove_->setVisible(false);
+    handTimeline_->play(numbered("HandEmpty", picker_.currentCategory), false);
+}
+
+void GamePlaySceneWedding::applyGarment() {
+    const int c = picker_.currentCategory;
+    const std::string m = std::to_string(dressItemIndex_ + 1);
+    itemMove_->setVisible(false);
+    Sprite* main = garmentSprite_[c];
+    main->setTexture(picker_.fullPicture(c, dressItemIndex_));
+    main->setVisible(true);
+    if (c == Suit)
+        for (const Limb& limb : limbs_) limb.sprite->setTexture("BoyDressup/Dressitem/" + m + "/" + limb.file);
+    if (c == Shoes) leftShoe_->setTexture("BoyDressup/leftShoes/" + m + ".png");
+    music_.playEffect("sounds/completion-sound-1.mp3");
+    boyAction_->play(numbered("MainAni", c), false);
+    playVoice();
+    restartBurst();
+    setSceneLocked(false);
+    tick_->setVisible(true);
+    tickEnabled_ = true;
+}
+
+void GamePlaySceneWedding::playArrival() {
+    runAction(seq(wait(1.0), cheer(), burst(),  //
+                  wait(2.0), voice(), anim(rootTimeline_, "BoyMoveOut"),  //
+                  wait(2.0), anim(venueTimeline_, "GateOpen"),  //
+                  wait(1.3333), call([this] {
+                      // The couple steps out in front of the gate.
+                      venueBoy_->setLocalZOrder(1);
+                      venueGirl_->setLocalZOrder(1);
+                  }),
+                  anim(venueTimeline_, "GirlAndBoyCome"),  //
+                  wait(2.0), burst(), unlock(),  //
+                  wait(1.0), anim(rootTimeline_, "BookCome"),  //
+                  wait(2.0), anim(rootTimeline_, "PenAni", true), call([this] { penEnabled_ = true; })));
+}

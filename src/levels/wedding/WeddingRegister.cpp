@@ -1,0 +1,64 @@
+// Signing the register: the pen is rubbed over the book; while it touches the
+// book a pencil sound loops and the three lines of writing come in a little
+// with every move. Let go, the pen goes home and the writing waits as it is.
+#include <algorithm>
+
+#include "engine/actions/Dsl.h"
+#include "engine/layout/Timeline.h"
+#include "levels/wedding/GamePlaySceneWedding.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+constexpr double kHomeSec = 0.3;
+}  // namespace
+
+bool GamePlaySceneWedding::pickUpPen(Vec2 point) {
+    if (!penEnabled_ || !hits(pen_, point)) return false;
+    music_.playEffect("sounds/selection.mp3");
+    rootTimeline_->stop();
+    rootTimeline_->play("PenEmpty", false);
+    penDragging_ = true;
+    return true;
+}
+
+void GamePlaySceneWedding::writeWithPen(Vec2 point) {
+    if (!penDragging_) return;
+    pen_->setPosition(inParent(pen_, point));
+    if (!meet(pen_, book_)) {
+        music_.stopAllEffect();
+        pencilSoundOn_ = false;
+        return;
+    }
+    if (text_[0]->opacity() > kWrittenOpacity) {
+        finishWriting();
+        return;
+    }
+    if (!pencilSoundOn_) {
+        pencilSoundOn_ = true;
+        music_.playEffect("sounds/Pencil Sounds.mp3", true);
+    }
+    for (Node* line : text_) line->setOpacity(static_cast<uint8_t>(std::min(255, line->opacity() + 1)));
+}
+
+void GamePlaySceneWedding::finishWriting() {
+    music_.stopAllEffect();
+    pencilSoundOn_ = false;
+    for (Node* line : text_) line->setOpacity(255);
+    setSceneLocked(true);
+    penEnabled_ = penDragging_ = false;
+    pen_->runAction(moveTo(kHomeSec, kPenHome));
+    runAction(seq(wait(0.5), cheer(), voice(), burst(),  //
+                  wait(2.0), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),
+                  anim(rootTimeline_, "PenRemvoe"),  //
+                  wait(1.0), sound("sounds/cake-cutstr.mp3"), unlock(), anim(rootTimeline_, "TableCome"),  //
+                  wait(1.5), anim(rootTimeline_, "kniefAni", true), call([this] { knifeEnabled_ = true; })));
+}
+
+void GamePlaySceneWedding::releasePen() {
+    if (!penDragging_) return;
+    penDragging_ = false;
+    // The writing keeps what it reached; the pen waits to be picked up again.
+    sendHome(pen_, kPenHome, rootTimeline_, "PenAni");
+}
