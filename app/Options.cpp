@@ -11,6 +11,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--data-dir", o.dataDir, "Writable directory (settings, photo, downloads)");
     cli.add_option("--assets", o.assetsDir, "Asset root directory");
     cli.add_option("--script", o.scriptFile, "Input script to play (see README)")->check(CLI::ExistingFile);
+    cli.add_option("--record", o.recordFile, "Write what the player does as an input script (replay with --script)");
     cli.add_option("--trace", o.traceFile, "Write the JSON-lines event trace to this file");
     cli.add_option("--seed", o.seed, "Seed for rand()");
     cli.add_flag("--strict-assets", o.strictAssets, "Fail the run on any missing asset");

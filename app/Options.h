@@ -11,6 +11,7 @@ struct Options {
     std::string dataDir;      // writable directory ("" = the desktop default)
     std::string assetsDir;    // asset root ("" = found next to the program)
     std::string scriptFile;   // input script (headless and window)
+    std::string recordFile;   // write the run's input as an input script here
     std::string traceFile;    // JSON-lines event trace
     std::optional<unsigned> seed;
     bool strictAssets = false;

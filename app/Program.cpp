@@ -15,7 +15,9 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayProgress.h"
 #include "app/DemoScene.h"
+#include "app/Recorder.h"
 #include "app/ScriptPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
@@ -68,6 +70,8 @@ struct Session {
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<engine::Renderer> renderer;
     ScriptPlayer player;
+    std::unique_ptr<Recorder> recorder;  // --record
+    AutoplayProgress progress;
     bool hasScript = false;
     bool autoplayDone = false;
     std::string lastScreen;
@@ -76,6 +80,22 @@ struct Session {
     int shotNumber = 0;
 
     explicit Session(const Options& o) : options(o) {}
+
+    // Input from the window, recorded when asked, then given to the game.
+    void record(ScriptOp op, engine::Vec2 point = {}) {
+        if (!recorder) return;
+        ScriptCommand c{};
+        c.op = op;
+        c.a.x = point.x;
+        c.a.y = point.y;
+        recorder->input(c);
+    }
+
+    // After each stepped frame: the script player and the recorder count it.
+    void frameStepped() {
+        player.afterFrame();
+        if (recorder) recorder->afterFrame();
+    }
 
     // The offscreen surface of a headless run, made when a frame is first needed.
     engine::Renderer* headlessRenderer() {
@@ -102,6 +122,10 @@ struct Session {
         engine::Scene* scene = director.runningScene();
         bool sceneChanged = scene && scene != lastScene;
         bool wantShot = false;
+        // Stages of the plan so far, before a new screen's plan takes over.
+        if (options.autoplay)
+            for (const std::string& line : progress.linesDue(player, director.gameTime()))
+                std::fprintf(stderr, "%s\n", line.c_str());
         if (sceneChanged) {
             lastScene = scene;
             lastScreen = scene->screenName();
@@ -110,8 +134,10 @@ struct Session {
                 std::fprintf(stderr, "%s\n", autoplayProgress(lastScreen).c_str());
                 if (plan.empty())
                     autoplayDone = true;
-                else
+                else {
                     player.append(plan);
+                    progress.planAppended(lastScreen, plan);
+                }
             }
             wantShot = true;
         }
@@ -247,7 +273,7 @@ int runHeadless(Session& s) {
         if (Promotion::transfersInFlight() > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(frameSec));
         director.stepFrame();
-        s.player.afterFrame();
+        s.frameStepped();
         ++framesRun;
         s.afterFrame(true);
     }
@@ -274,12 +300,14 @@ int runWindow(Session& s) {
                     if (e.button.button == SDL_BUTTON_LEFT) {
                         SDL_FPoint p = s.display->windowToDesign(e.button.x, e.button.y);
                         mouseDown = true;
+                        s.record(ScriptOp::Down, {p.x, p.y});
                         dispatcher.dispatchTouchBegan(0, {p.x, p.y});
                     }
                     break;
                 case SDL_MOUSEMOTION:
                     if (mouseDown) {
                         SDL_FPoint p = s.display->windowToDesign(e.motion.x, e.motion.y);
+                        s.record(ScriptOp::Move, {p.x, p.y});
                         dispatcher.dispatchTouchMoved(0, {p.x, p.y});
                     }
                     break;
@@ -287,18 +315,27 @@ int runWindow(Session& s) {
                     if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
                         SDL_FPoint p = s.display->windowToDesign(e.button.x, e.button.y);
                         mouseDown = false;
+                        s.record(ScriptOp::Up, {p.x, p.y});
                         dispatcher.dispatchTouchEnded(0, {p.x, p.y});
                     }
                     break;
                 case SDL_KEYUP:
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)
+                        s.record(ScriptOp::KeyBack);
                     if (e.key.keysym.sym == SDLK_ESCAPE) dispatcher.dispatchKeyReleased(engine::KeyCode::Escape);
                     if (e.key.keysym.sym == SDLK_BACKSPACE)
                         dispatcher.dispatchKeyReleased(engine::KeyCode::Backspace);
                     break;
                 case SDL_WINDOWEVENT:
                     if (auto* app = engine::Application::instance()) {
-                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app->applicationDidEnterBackground();
-                        if (e.window.event == SDL_WINDOWEVENT_RESTORED) app->applicationWillEnterForeground();
+                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                            s.record(ScriptOp::Background);
+                            app->applicationDidEnterBackground();
+                        }
+                        if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                            s.record(ScriptOp::Foreground);
+                            app->applicationWillEnterForeground();
+                        }
                     }
                     break;
                 default: break;
@@ -314,7 +351,7 @@ int runWindow(Session& s) {
             if (status >= 0) return status;
             s.player.beforeFrame(frameSec);
             director.stepFrame();
-            s.player.afterFrame();
+            s.frameStepped();
             ++framesRun;
             s.afterFrame(false);
         }
@@ -323,6 +360,17 @@ int runWindow(Session& s) {
         if (status >= 0) return status;
         SDL_Delay(1);
     }
+}
+
+// How to play a recording back to the same result.
+std::string recordingHeader(const Options& o) {
+    std::string replay = "wedding --headless --script THIS_FILE";
+    if (o.startLevel > 0) replay += " --level " + std::to_string(o.startLevel);
+    if (o.seed) replay += " --seed " + std::to_string(*o.seed);
+    return "Input recorded by wedding --record" + std::string(o.headless ? " (headless)" : " (window)") +
+           ": touches in design units, waits in whole frames.\n"
+           "Replay: " + replay + " (or without --headless, in a window),\n"
+           "with a data folder as this run found it (a fresh one for a first launch).";
 }
 
 }  // namespace
@@ -367,6 +415,21 @@ int runProgram(const Options& options) {
         fs::create_directories(options.shotsDir, ec);
     }
 
+    if (!options.recordFile.empty()) {
+        s.recorder = std::make_unique<Recorder>(options.recordFile, Director::instance().animationInterval());
+        if (!s.recorder->isOpen()) {
+            std::fprintf(stderr, "cannot write the recording %s\n", options.recordFile.c_str());
+            return kExitUsage;
+        }
+        std::vector<ScriptCommand> leadingSets;
+        for (const ScriptCommand& c : commands) {
+            if (c.op != ScriptOp::Set) break;
+            leadingSets.push_back(c);
+        }
+        s.recorder->writeHeader(recordingHeader(options), leadingSets);
+        s.player.setInputObserver([&s](const ScriptCommand& c) { s.recorder->input(c); });
+    }
+
     configureEngine(options, findAssetRoot(options));
     ScriptPlayer::applyLeadingSets(commands);
     s.player.append(commands);
@@ -385,6 +448,7 @@ int runProgram(const Options& options) {
 
     launch(options);
     int code = options.headless ? runHeadless(s) : runWindow(s);
+    if (s.recorder) s.recorder->finish();
     engine::deliverCaptures(true);
     s.renderer.reset();
     s.display.reset();

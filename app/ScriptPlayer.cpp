@@ -49,6 +49,15 @@ bool ScriptPlayer::resolve(const ScriptPoint& p, int line, engine::Vec2& out) {
     return false;
 }
 
+void ScriptPlayer::tell(ScriptOp op, engine::Vec2 point) {
+    if (!observer_) return;
+    ScriptCommand c{};
+    c.op = op;
+    c.a.x = point.x;
+    c.a.y = point.y;
+    observer_(c);
+}
+
 bool ScriptPlayer::expand(const ScriptCommand& c, double frameSec) {
     engine::Vec2 a, b;
     switch (c.op) {
@@ -113,22 +122,40 @@ bool ScriptPlayer::beforeFrame(double frameSec) {
         Micro m = micro_.front();
         micro_.pop_front();
         switch (m.op) {
-            case MicroOp::Began: dispatcher.dispatchTouchBegan(kScriptTouchId, m.point); break;
-            case MicroOp::Moved: dispatcher.dispatchTouchMoved(kScriptTouchId, m.point); break;
-            case MicroOp::Ended: dispatcher.dispatchTouchEnded(kScriptTouchId, m.point); break;
-            case MicroOp::Cancelled: dispatcher.dispatchTouchCancelled(kScriptTouchId, m.point); break;
+            case MicroOp::Began:
+                tell(ScriptOp::Down, m.point);
+                dispatcher.dispatchTouchBegan(kScriptTouchId, m.point);
+                break;
+            case MicroOp::Moved:
+                tell(ScriptOp::Move, m.point);
+                dispatcher.dispatchTouchMoved(kScriptTouchId, m.point);
+                break;
+            case MicroOp::Ended:
+                tell(ScriptOp::Up, m.point);
+                dispatcher.dispatchTouchEnded(kScriptTouchId, m.point);
+                break;
+            case MicroOp::Cancelled:
+                tell(ScriptOp::Cancel, m.point);
+                dispatcher.dispatchTouchCancelled(kScriptTouchId, m.point);
+                break;
             case MicroOp::Frames: waitFrames_ = m.frames; break;
             case MicroOp::Key:
+                tell(ScriptOp::KeyBack);
                 dispatcher.dispatchKeyPressed(engine::KeyCode::Escape);
                 dispatcher.dispatchKeyReleased(engine::KeyCode::Escape);
                 break;
             case MicroOp::Background:
+                tell(ScriptOp::Background);
                 if (auto* app = engine::Application::instance()) app->applicationDidEnterBackground();
                 break;
             case MicroOp::Foreground:
+                tell(ScriptOp::Foreground);
                 if (auto* app = engine::Application::instance()) app->applicationWillEnterForeground();
                 break;
-            case MicroOp::Set: applySet(m.command); break;
+            case MicroOp::Set:
+                if (observer_) observer_(m.command);
+                applySet(m.command);
+                break;
         }
     }
 }

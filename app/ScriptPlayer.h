@@ -4,6 +4,7 @@
 // to come. Waits are kept on one clock, so a long script never drifts.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     bool finished() const { return commands_.empty() && micro_.empty() && waitFrames_ == 0; }
     // "line N: ..." when a command failed (an unresolved name).
     const std::string& error() const { return error_; }
+    // Commands appended that have not started yet (the autoplay's progress lines count them).
+    std::size_t commandsLeft() const { return commands_.size(); }
+    // Hears each input as it is issued: down, move, up or cancel at a point, key back, background,
+    // foreground or set (the input recorder listens here).
+    void setInputObserver(std::function<void(const ScriptCommand&)> observer) { observer_ = std::move(observer); }
 
     // Applies the leading "set" commands and drops them (before start-up).
     static void applyLeadingSets(std::vector<ScriptCommand>& commands);
@@ -43,6 +49,9 @@ private:
     };
     bool expand(const ScriptCommand& command, double frameSec);
     bool resolve(const ScriptPoint& p, int line, engine::Vec2& out);
+    void tell(ScriptOp op, engine::Vec2 point = {});
+
+    std::function<void(const ScriptCommand&)> observer_;
 
     std::deque<ScriptCommand> commands_;
     std::deque<Micro> micro_;
