@@ -38,6 +38,33 @@ const std::string& makeUpScript() {
     return script;
 }
 
+// Level 5: the pen is taken from its place beside the register and rubbed to
+// and fro over the pages, a few moves more than the writing needs; then let go.
+std::string signRegister() {
+    std::string s = "down 599 77\n";
+    auto moveTo = [&s](int x, int y) { s += "wait 0.0333\nmove " + std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    for (int i = 1; i <= 10; ++i) moveTo(599 - 159 * i / 10, 77 + 65 * i / 10);
+    for (int i = 0; i < 260; ++i) moveTo(440 + (i % 2 ? 40 : -40), 142);
+    return s + "up 440 142\n";
+}
+
+// Level 5: a garment of each kind (the waistcoat from page 2), a photo, the
+// tick, the register, the cake for both, the ring; the story ends at the popup.
+const std::string& weddingScript() {
+    static const std::string script = std::string("# The dress buttons answer 2.5 s after the fade.\nwait 3.5\n") +
+        "tap @btn0\nwait 0.4\ndrag @slot1 @applyitem0 20\nwait 1.5\n" +
+        "tap @btn1\nwait 0.4\ntap @girdbtn1\nwait 0.4\ndrag @slot2 @applyitem1 20\nwait 1.5\n" +
+        "tap @btn2\nwait 0.4\ndrag @slot0 @applyitem2 20\nwait 1.5\n" +
+        "tap @frameCamera\nwait 4\ntap @save\nwait 1\n" +
+        "# The walk to the ceremony; the pen is offered 11.3 s after the tick.\ntap @tickbtn\nwait 12\n" +
+        signRegister() +
+        "# The knife is offered 5 s after the writing, the first piece 4.3 s after the cut.\nwait 5.5\n" +
+        "tap @knief\nwait 4.8\ndrag @cakeitem0 @cakedummy0 20\nwait 3.8\ndrag @cakeitem1 @cakedummy1 20\n" +
+        "# The close-up of the hands; the ring is offered 5.8 s after the groom's piece.\nwait 6.3\n" +
+        "drag @ring @ringdummy 20\n# The last popup opens 4.5 s later and answers 1.5 s after that.\nwait 7\n";
+    return script;
+}
+
 // One entry per screen, in story order.
 const std::map<std::string, Plan>& plans() {
     static const std::map<std::string, Plan> table = {
@@ -229,6 +256,8 @@ wait 1
 )"}},
         {"GamePlaySceneMakeUp", {"eye shadow, earrings, lipstick, blush, lenses, a photo, next",
                                  makeUpScript().c_str()}},
+        {"GamePlaySceneWedding", {"dress the groom, a photo, sign, cut and share the cake, the ring; the story ends",
+                                  weddingScript().c_str()}},
     };
     return table;
 }

@@ -33,8 +33,9 @@ Root timeline of Wedding.csb (frames at 60 a second):
     950-990  Eating1
     1000-1060 RemoveTable the table goes away
 
-Every track starts with a key at frame 0 holding the node's rest state, and
-holds its value between animations, so a paused frame 0 is the rest pose and
+Every track starts with a key at frame 0 holding the node's rest state (no
+animation starts there, so that key belongs to none), and holds its value
+between animations, so a paused frame 0 is the rest pose and
 every animation starts from where the story left it. Nodes that the game
 drags (pen, cake pieces, ring, garment) are never keyed in position by the
 animations that play while they are held.
@@ -230,21 +231,21 @@ def puppet(file, dressed):
     st = Story(root)
     bone, arms = "MainBone", ("MainBone/BodyBone/RightArmBone1", "MainBone/BodyBone/leftArmBone1")
     joy = "MainBone/BodyBone/head/joy"
-    st.anim("Breathing", 0, 120) \
+    st.anim("Breathing", 10, 130) \
         .keys("MainBone/BodyBone", "scale", (0, 1, "sineInOut"), (60, (1.012, 1.022), "sineInOut"), (120, 1)) \
         .keys("MainBone/BodyBone/head", "rotation", (0, 0, "sineInOut"), (30, 2, "sineInOut"),
               (90, -2, "sineInOut"), (120, 0))
     hop = [(0, MAIN_BONE, "cubicOut"), (14, (MAIN_BONE[0], MAIN_BONE[1] + 26), "cubicIn"), (28, MAIN_BONE, "cubicOut"),
            (42, (MAIN_BONE[0], MAIN_BONE[1] + 16), "cubicIn"), (56, MAIN_BONE), (80, MAIN_BONE)]
     # A suit: arms up, ta-da.
-    st.anim("MainAni0", 130, 210) \
+    st.anim("MainAni0", 140, 220) \
         .keys(bone, "position", *hop) \
         .keys(arms[0], "rotation", (0, 8, "backOut"), (16, 140), (58, 140, "sineInOut"), (80, 8)) \
         .keys(arms[1], "rotation", (0, -8, "backOut"), (16, -140), (58, -140, "sineInOut"), (80, -8)) \
         .keys(joy, "visible", (0, True), (78, False))
     if not dressed:
         # A waistcoat: he turns round to show it off.
-        st.anim("MainAni1", 220, 300) \
+        st.anim("MainAni1", 230, 310) \
             .keys(bone, "scale", (0, 1, "sineInOut"), (20, (-1, 1), "sineInOut"), (40, 1), (80, 1)) \
             .keys(bone, "position", (0, MAIN_BONE), (40, MAIN_BONE, "cubicOut"),
                   (54, (MAIN_BONE[0], MAIN_BONE[1] + 20), "cubicIn"), (68, MAIN_BONE), (80, MAIN_BONE)) \
@@ -253,7 +254,7 @@ def puppet(file, dressed):
             .keys(joy, "visible", (0, True), (78, False))
         # Shoes: a little dance, one foot then the other.
         legs = ("MainBone/RightlegBone1", "MainBone/leftlegBone1")
-        st.anim("MainAni2", 310, 390) \
+        st.anim("MainAni2", 320, 400) \
             .keys(legs[0], "rotation", (0, 0), (10, 24), (20, 0), (30, 24), (40, 0), (80, 0)) \
             .keys(legs[1], "rotation", (0, 0), (40, 0), (50, -24), (60, 0), (70, -24), (80, 0)) \
             .keys(bone, "position", (0, MAIN_BONE), (10, (MAIN_BONE[0], MAIN_BONE[1] + 8)), (20, MAIN_BONE),
@@ -283,19 +284,19 @@ def bride():
         ]),
     ])
     st = Story(root)
-    st.anim("Breathing", 0, 120) \
+    st.anim("Breathing", 10, 130) \
         .keys("body", "scale", (0, 1, "sineInOut"), (60, (1.01, 1.018), "sineInOut"), (120, 1)) \
         .keys("body/neck/head", "rotation", (0, 0, "sineInOut"), (30, -2, "sineInOut"), (90, 2, "sineInOut"),
               (120, 0))
     rest = (GIRL_SIZE[0] / 2, 0)
     up = (rest[0], 22)
-    st.anim("MainAni", 130, 210) \
+    st.anim("MainAni", 140, 220) \
         .keys("body", "position", (0, rest, "cubicOut"), (14, up, "cubicIn"), (28, rest, "cubicOut"),
               (42, (rest[0], 14), "cubicIn"), (56, rest), (80, rest)) \
         .keys("body/armBoneL", "rotation", (0, -10, "backOut"), (16, -150), (58, -150, "sineInOut"), (80, -10)) \
         .keys("body/armBoneR", "rotation", (0, 10, "backOut"), (16, 60), (58, 60, "sineInOut"), (80, 10)) \
         .keys("body/neck/head/smile", "visible", (0, True), (78, False))
-    st.anim("Eating", 220, 300) \
+    st.anim("Eating", 230, 310) \
         .keys("body/neck", "rotation", (0, 0, "sineInOut"), (10, 6), (30, -4), (50, 6), (70, 0), (80, 0)) \
         .keys("body/neck/head/eating", "visible", (0, True), (66, False)) \
         .keys("body/neck/head/smile", "visible", (0, False), (66, True), (80, False)) \
@@ -349,7 +350,7 @@ def back():
           for j, at in enumerate(TWINKLES)],
     ])
     st = Story(root)
-    seg = st.anim("BackAni", 0, 180)
+    seg = st.anim("BackAni", 10, 190)
     for j in range(3):
         a = 60 * j
         seg.keys(f"twinkle{j}", "opacity", (0, 0), (a, 0, "sineInOut"), (a + 30, 255, "sineInOut"), (a + 60, 0),

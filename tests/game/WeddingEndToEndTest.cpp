@@ -1,0 +1,73 @@
+// The whole story played by the `wedding` program's autoplay, as an outside
+// check sees it: from the main menu through the five levels to the last
+// popup, in strict-assets mode, with the ceremony's stages in their order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+TEST(WeddingEndToEnd, FromTheMainMenuAutoplayPlaysTheWholeStoryToTheLastPopup) {
+    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "whole-story";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 5" +
+                          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
+                          " 2>" + (dir / "stderr.txt").string();
+    int raw = std::system(command.c_str());
+    std::stringstream err;
+    err << std::ifstream(dir / "stderr.txt").rdbuf();
+    const std::string tail = err.str().substr(err.str().size() > 2000 ? err.str().size() - 2000 : 0);
+    ASSERT_TRUE(WIFEXITED(raw)) << tail;
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << tail;
+
+    std::vector<json> trace;
+    std::ifstream in(dir / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
+    std::vector<std::string> scenes, stages, hostCalls;
+    int garments = 0, pencil = 0, missing = 0;
+    for (const auto& e : trace) {
+        const std::string ev = e["ev"];
+        if (ev == "scene") scenes.push_back(e["name"]);
+        if (ev == "missing") ++missing;
+        if (ev == "host" && e["method"] != "getUniqueID")
+            hostCalls.push_back(e["method"].get<std::string>() + "(" + e["arg"].dump() + ")");
+        if (scenes.empty() || scenes.back() != "GamePlaySceneWedding") continue;
+        if (ev == "effect" && e["file"] == "sounds/Pencil Sounds.mp3") ++pencil;
+        if (ev != "anim") continue;
+        const std::string name = e["name"];
+        if (e["file"] == "WeddingBoy_2.csb" && name.rfind("MainAni", 0) == 0) ++garments;
+        for (const char* stage : {"RemoveButton", "GateOpen", "BookCome", "PenRemvoe", "CuttingCake", "Eating0",
+                                  "Eating1", "RemoveTable", "RingDrop", "ToyRewardGiven", "TextAni"})
+            if (name == stage) stages.push_back(name);
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneShopping", "GamePlaySceneBreakfast",
+                                                "GamePlaySceneDecoration", "GamePlaySceneMakeUp",
+                                                "GamePlaySceneWedding"}))
+        << "the story ends on the ceremony's popup";
+    EXPECT_EQ(garments, 3) << "a suit, a waistcoat and shoes";
+    EXPECT_GE(pencil, 1);
+    EXPECT_EQ(stages, (std::vector<std::string>{"RemoveButton", "GateOpen", "BookCome", "PenRemvoe", "CuttingCake",
+                                                "Eating0", "Eating1", "RemoveTable", "RingDrop", "ToyRewardGiven",
+                                                "TextAni"}));
+    // The ceremony is made while the make-up's next is pressed, and asks for its interstitial on entering.
+    ASSERT_GE(hostCalls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(hostCalls.end() - 3, hostCalls.end()),
+              (std::vector<std::string>{"hideAd(1)", "loadAd(2)", "showAd(2)"}));
+    EXPECT_NE(err.str().find("autoplay: GamePlaySceneWedding"), std::string::npos);
+}
+
+}  // namespace

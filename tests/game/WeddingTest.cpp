@@ -1,0 +1,358 @@
+// Level 5, the ceremony, played through the harness: the venue dressed from
+// level 3's choices, the groom's dress-up and the tick, the arrival, the
+// register, the cake in its order, the ring and the last popup.
+#include <string>
+#include <vector>
+
+#include "engine/layout/Timeline.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/settings/SettingsStore.h"
+#include "levels/wedding/GamePlaySceneWedding.h"
+#include "menus/LevelUp.h"
+#include "support/Harness.h"
+
+namespace {
+
+using engine::Vec2;
+
+// Places from the layout, in scene coordinates.
+constexpr Vec2 kOnTheBook[2] = {{400, 142}, {480, 142}};
+constexpr Vec2 kNowhere{480, 560};
+
+class WeddingTest : public harness::GameTest {
+protected:
+    GamePlaySceneWedding* level = nullptr;
+
+    void start() {
+        runScene(GamePlaySceneWedding::createScene());
+        level = dynamic_cast<GamePlaySceneWedding*>(scene()->children().front().get());
+        ASSERT_NE(level, nullptr);
+    }
+    engine::Node* part(const std::string& path) const { return level->root()->findOrNull(path); }
+    std::string picture(const std::string& path) const {
+        auto* sprite = dynamic_cast<engine::Sprite*>(part(path));
+        return sprite && sprite->texture() ? sprite->texture()->name() : "";
+    }
+    int played(const std::string& file, const std::string& anim) const {
+        int count = 0;
+        for (const auto& e : events("anim", "file", file)) count += e.get("name") == anim;
+        return count;
+    }
+    int heard(const std::string& file) const { return static_cast<int>(events("effect", "file", file).size()); }
+    // Picks a thing up, moves it straight onto a place and lets go.
+    void dropOn(Vec2 from, Vec2 to) {
+        down(from);
+        stepFrames(1);
+        move(to);
+        stepFrames(1);
+        up(to);
+    }
+    void dropOn(const std::string& from, const std::string& to) { dropOn(centreOf(from), centreOf(to)); }
+    Vec2 slot(int s) { return centreOf("DressUpBg/grid/slot" + std::to_string(s)); }
+
+    // ---- the stages, played as a child would ----
+    void dressInTheFirstSuit() {
+        step(2.6);
+        tap("DressUpBg/btn0");
+        dropOn(slot(0), centreOf("DressUpBg/applyitem0"));
+        step(0.6);
+    }
+    void arrive() {
+        dressInTheFirstSuit();
+        tap("DressUpBg/tickbtn");
+        step(11.4);
+    }
+    // Holds the pen and rubs it over the book `moves` times.
+    void write(int moves, bool letGo = true) {
+        down(level->kPenHome);
+        for (int i = 0; i < moves; ++i) {
+            stepFrames(1);
+            move(kOnTheBook[i % 2]);
+        }
+        stepFrames(1);
+        if (letGo) up(kOnTheBook[0]);
+    }
+    void sign() {
+        arrive();
+        write(241);
+        step(5.1);
+    }
+    void cut() {
+        sign();
+        tap("knief");
+        step(4.4);
+    }
+    void feedBoth() {
+        cut();
+        dropOn("cakeitem0", "cakedummy0");
+        step(3.4);
+        dropOn("cakeitem1", "cakedummy1");
+        step(5.9);
+    }
+};
+
+TEST_F(WeddingTest, TheVenueWearsTheDecorationsOfLevelThree) {
+    struct Case {
+        std::vector<int> stored;  // MakeUpThing0..3; empty: level 3 never finished
+        std::vector<std::string> pictures;  // vase, side flower, carpet, curtain, valance
+    };
+    const Case cases[] = {
+        {{}, {"item_0/1", "item_1/1", "item_2/1", "item_3/1", "curtain2/1"}},
+        {{2, 5, 0, 3}, {"item_0/3", "item_1/6", "item_2/1", "item_3/4", "curtain2/4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.size());
+        engine::SettingsStore::instance().reset();
+        for (size_t k = 0; k < c.stored.size(); ++k)
+            engine::SettingsStore::instance().setInt("MakeUpThing" + std::to_string(k), c.stored[k]);
+        // The venue is dressed as the level is made.
+        auto made = GamePlaySceneWedding::createScene();
+        level = dynamic_cast<GamePlaySceneWedding*>(made->children().front().get());
+        ASSERT_NE(level, nullptr);
+        const std::string d = "Decoration/";
+        for (int v = 1; v <= 4; ++v) EXPECT_EQ(picture("DecoBg/vase" + std::to_string(v)), d + c.pictures[0] + ".png");
+        EXPECT_EQ(picture("DecoBg/sideFlower1"), d + c.pictures[1] + ".png");
+        EXPECT_EQ(picture("DecoBg/downCarpet"), d + c.pictures[2] + ".png");
+        EXPECT_EQ(picture("DecoBg/curtain1"), d + c.pictures[3] + ".png");
+        EXPECT_EQ(picture("DecoBg/curtain2"), d + c.pictures[4] + ".png");
+    }
+}
+
+TEST_F(WeddingTest, ASuitDroppedOnTheGroomIsPutOnAndBringsTheTick) {
+    start();
+    step(2.4);
+    EXPECT_FALSE(level->dressButtonsEnabled(0)) << "the buttons answer 2.5 s after the entrance";
+    step(0.2);
+    ASSERT_TRUE(level->dressButtonsEnabled(0));
+    EXPECT_EQ(level->frame().camera()->scale(), 1.0f);
+    EXPECT_FALSE(part("DressUpBg/tickbtn")->isVisible());
+
+    tap("DressUpBg/btn0");
+    EXPECT_TRUE(part("DressUpBg/grid")->isVisible());
+    EXPECT_TRUE(level->dressItemsSelectable());
+    // The second suit: it follows the finger and settles on the groom.
+    dropOn(slot(1), centreOf("DressUpBg/applyitem0"));
+    EXPECT_TRUE(level->sceneLocked());
+    EXPECT_FALSE(part("DressUpBg/grid")->isVisible());
+    step(0.6);
+    EXPECT_FALSE(level->sceneLocked());
+    EXPECT_FALSE(part("DressUpBg/itemMove")->isVisible());
+    const std::string bones = "Boy/MainBone/";
+    EXPECT_TRUE(part(bones + "BodyBone/coatupper")->isVisible());
+    EXPECT_EQ(picture(bones + "BodyBone/coatupper"), "BoyDressup/Applieditem1/2.png");
+    EXPECT_EQ(picture(bones + "BodyBone/RightArmBone1/RightArmBone2/RightArm2"), "BoyDressup/Dressitem/2/1.png");
+    EXPECT_EQ(picture(bones + "BodyBone/leftArmBone1/leftArm1"), "BoyDressup/Dressitem/2/2.png");
+    EXPECT_EQ(picture(bones + "leftlegBone1/leftlegBone2/leftleg2"), "BoyDressup/Dressitem/2/6.png");
+    EXPECT_EQ(played("WeddingBoy_2.csb", "MainAni0"), 1);
+    EXPECT_EQ(heard("sounds/completion-sound-1.mp3"), 1);
+    EXPECT_TRUE(part("DressUpBg/tickbtn")->isVisible());
+    EXPECT_TRUE(level->tickEnabled());
+}
+
+TEST_F(WeddingTest, AGarmentLetGoOffTheGroomVanishesAndTheTickStaysAway) {
+    start();
+    step(2.6);
+    tap("DressUpBg/btn1");
+    down(slot(0));
+    stepFrames(1);
+    move(kNowhere);
+    stepFrames(1);
+    up(kNowhere);
+    EXPECT_FALSE(level->dressDragging());
+    EXPECT_FALSE(part("DressUpBg/itemMove")->isVisible());
+    EXPECT_EQ(played("WeddingHandindication.csb", "HandEmpty1"), 1);
+    step(1);
+    EXPECT_FALSE(part("Boy/MainBone/BodyBone/node")->isVisible());
+    EXPECT_FALSE(level->tickEnabled());
+    EXPECT_FALSE(part("DressUpBg/tickbtn")->isVisible());
+    // The picker is closed: the slot's place holds nothing until a button opens it again.
+    EXPECT_FALSE(level->dressItemsSelectable());
+    down(level->picker().item(1, 0, 0)->convertToWorldSpace({55, 55}));
+    EXPECT_FALSE(level->dressDragging());
+    up(kNowhere);
+}
+
+TEST_F(WeddingTest, ShoesOpenOnTheKeptPageAndReplaceBothShoes) {
+    start();
+    step(2.6);
+    tap("DressUpBg/btn0");
+    clearEvents();
+    tap("DressUpBg/grid/girdbtn1");
+    EXPECT_EQ(level->picker().currentPage, 1);
+    EXPECT_EQ(heard("sounds/selection.mp3"), 0) << "paging is silent";
+    EXPECT_EQ(events("effects-stop-all").size(), 1u) << "and hushes what is playing";
+    tap("DressUpBg/btn2");
+    EXPECT_TRUE(level->picker().item(2, 1, 0)->isVisible());
+    EXPECT_FALSE(level->picker().item(2, 0, 0)->isVisible());
+    dropOn(slot(0), centreOf("DressUpBg/applyitem2"));
+    step(0.6);
+    EXPECT_EQ(level->dressItemIndex(), 3);
+    const std::string legs = "Boy/MainBone/";
+    EXPECT_EQ(picture(legs + "RightlegBone1/RightlegBone2/RightShoes"), "BoyDressup/Applieditem3/4.png");
+    EXPECT_EQ(picture(legs + "leftlegBone1/leftlegBone2/leftShoes"), "BoyDressup/leftShoes/4.png");
+    EXPECT_EQ(played("WeddingBoy_2.csb", "MainAni2"), 1);
+}
+
+TEST_F(WeddingTest, TheTickEndsTheDressUpAndTheArrivalOffersThePen) {
+    start();
+    dressInTheFirstSuit();
+    clearEvents();
+    tap("DressUpBg/tickbtn");
+    EXPECT_TRUE(level->sceneLocked());
+    EXPECT_FALSE(level->tickEnabled());
+    EXPECT_FALSE(part("DressUpBg/tickbtn")->isVisible());
+    EXPECT_FALSE(part("DressUpBg/grid")->isVisible());
+    EXPECT_EQ(level->frame().camera()->scale(), 0.0f);
+    for (int c = 0; c < 3; ++c) EXPECT_FALSE(level->dressButtonsEnabled(c));
+
+    // Locked through the walk: even home does nothing.
+    step(2);
+    tap(level->frame().home()->position());
+    step(6.2);
+    EXPECT_EQ(screen(), "GamePlaySceneWedding");
+    EXPECT_TRUE(level->sceneLocked());
+    step(0.2);
+    EXPECT_FALSE(level->sceneLocked()) << "free 8.33 s after the tick";
+    EXPECT_EQ(part("DecoBg/Boy")->localZOrder(), 1);
+    EXPECT_EQ(part("DecoBg/Girl")->localZOrder(), 1);
+    EXPECT_FALSE(level->penEnabled());
+    step(3.0);
+    EXPECT_TRUE(level->penEnabled());
+    EXPECT_EQ(timeline({"anim"}),
+              (std::vector<std::string>{"anim:DressUpBg.RemoveButton", "anim:Wedding.csb.BoyMoveOut",
+                                        "anim:DecoBg.GateOpen", "anim:DecoBg.GirlAndBoyCome",
+                                        "anim:Wedding.csb.BookCome", "anim:Wedding.csb.PenAni"}));
+    // The garments stay where they are: no dress-up control answers again.
+    tap(Vec2(900, 470));
+    EXPECT_FALSE(part("DressUpBg/grid")->isVisible());
+}
+
+TEST_F(WeddingTest, ThePencilSoundsOnlyOverTheBookAndWritingGoesOnAfterALetGo) {
+    start();
+    arrive();
+    clearEvents();
+    write(3, /*letGo=*/false);
+    EXPECT_TRUE(level->pencilSoundOn());
+    EXPECT_EQ(heard("sounds/Pencil Sounds.mp3"), 1) << "one loop for the whole stroke";
+    move(kNowhere);
+    EXPECT_FALSE(level->pencilSoundOn());
+    EXPECT_EQ(events("effects-stop-all").size(), 1u);
+    stepFrames(1);
+    move(kOnTheBook[0]);
+    EXPECT_EQ(heard("sounds/Pencil Sounds.mp3"), 2) << "back on the book, the pencil again";
+    up(kOnTheBook[0]);
+    EXPECT_FALSE(level->pencilSoundOn());
+    const int reached = part("Book/text0")->opacity();
+    EXPECT_EQ(reached, 4);
+    EXPECT_TRUE(level->sceneLocked());
+    step(0.55);
+    EXPECT_FALSE(level->sceneLocked());
+    EXPECT_EQ(part("pen")->position(), level->kPenHome);
+    EXPECT_EQ(played("Wedding.csb", "PenAni"), 1);
+
+    // 240 moves in all bring the first line to 240; the next one completes the writing.
+    write(236, /*letGo=*/false);
+    EXPECT_EQ(part("Book/text0")->opacity(), 240);
+    EXPECT_TRUE(level->penDragging());
+    move(kOnTheBook[1]);
+    up(kOnTheBook[1]);
+    EXPECT_FALSE(level->penEnabled());
+    for (const char* line : {"Book/text0", "Book/text1", "Book/text2"}) EXPECT_EQ(part(line)->opacity(), 255);
+    EXPECT_TRUE(level->sceneLocked());
+    step(3.4);
+    EXPECT_TRUE(level->sceneLocked()) << "touches wait for the table";
+    step(0.2);
+    EXPECT_FALSE(level->sceneLocked());
+    step(1.3);
+    EXPECT_FALSE(level->knifeEnabled());
+    step(0.2);
+    EXPECT_TRUE(level->knifeEnabled()) << "5 s after the last stroke";
+}
+
+TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
+    start();
+    sign();
+    tap("knief");
+    EXPECT_FALSE(level->knifeEnabled());
+    tap("knief");
+    EXPECT_EQ(played("Wedding.csb", "CuttingCake"), 1) << "the knife cuts once";
+    EXPECT_FALSE(level->sceneLocked()) << "the cutting leaves touches free";
+    step(4.2);
+    EXPECT_FALSE(level->cakeEnabled(0));
+    step(0.2);
+    ASSERT_TRUE(level->cakeEnabled(0));
+
+    // Piece 1 waits for piece 0.
+    down(level->kCakeHome[1]);
+    EXPECT_FALSE(level->cakeDragging(1));
+    up(level->kCakeHome[1]);
+
+    // Let go on the way, piece 0 glides home and can be taken again.
+    dropOn(level->kCakeHome[0], kNowhere);
+    EXPECT_TRUE(level->sceneLocked());
+    step(0.55);
+    EXPECT_EQ(part("cakeitem0")->position(), level->kCakeHome[0]);
+    EXPECT_FALSE(level->sceneLocked());
+    EXPECT_TRUE(level->cakeEnabled(0));
+
+    clearEvents();
+    dropOn("cakeitem0", "cakedummy0");
+    EXPECT_FALSE(level->cakeEnabled(0));
+    EXPECT_EQ(played("Wedding.csb", "Eating0"), 1);
+    step(0.4);
+    EXPECT_EQ(played("WeddingGirl.csb", "Eating"), 1) << "the bride eats piece 0";
+    step(3.0);
+    ASSERT_TRUE(level->cakeEnabled(1));
+    down(level->kCakeHome[0]);
+    EXPECT_FALSE(level->cakeDragging(0)) << "piece 0 is eaten";
+    up(level->kCakeHome[0]);
+
+    dropOn("cakeitem1", "cakedummy1");
+    step(0.4);
+    EXPECT_EQ(played("WeddingBoy.csb", "MainAni0"), 1) << "the groom eats piece 1";
+    step(5.3);
+    EXPECT_FALSE(level->ringEnabled());
+    step(0.2);
+    EXPECT_TRUE(level->ringEnabled()) << "5.83 s after the groom's piece";
+    EXPECT_EQ(part("RingBg")->opacity(), 255);
+    EXPECT_EQ(played("Wedding.csb", "RemoveTable"), 1);
+}
+
+TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
+    start();
+    feedBoth();
+    ASSERT_TRUE(level->ringEnabled());
+    dropOn(level->kRingHome, kNowhere);
+    step(0.55);
+    EXPECT_EQ(part("RingBg/ring")->position(), level->kRingHome);
+    EXPECT_TRUE(level->ringEnabled()) << "a ring let go comes back to be taken again";
+
+    clearEvents();
+    dropOn("RingBg/ring", "RingBg/ringdummy");
+    EXPECT_FALSE(part("RingBg/ring")->isVisible());
+    EXPECT_EQ(heard("sounds/dragging-items (1).mp3"), 1);
+    EXPECT_TRUE(level->sceneLocked());
+    step(1.05);
+    EXPECT_EQ(heard("sounds/when-wear-ring.mp3"), 1);
+    clearEvents();
+    tap(level->kRingHome);
+    EXPECT_EQ(heard("sounds/selection.mp3"), 0) << "no touch reaches the stages any more";
+    step(3.55);
+    LevelUp* popup = nullptr;
+    for (const auto& child : level->children())
+        if (auto* p = dynamic_cast<LevelUp*>(child.get())) popup = p;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->levelNumber(), 4);
+    step(1.6);
+    ASSERT_TRUE(popup->isReady());
+    EXPECT_TRUE(level->sceneLocked());
+    EXPECT_FALSE(node("next")->isVisible()) << "only home and replay";
+    EXPECT_TRUE(node("popup/Text1")->isVisible());
+    tap("replay");
+    step(0.6);
+    EXPECT_EQ(screen(), "GamePlaySceneMakeUp") << "replay starts the make-up";
+}
+
+}  // namespace
