@@ -108,12 +108,13 @@ struct Session {
         return renderer.get();
     }
 
-    void writeShot(const std::string& why) {
+    // Shots are named after the screen they show, so a folder of them reads like the story.
+    void writeShot() {
         if (options.shotsDir.empty()) return;
-        char name[64];
-        std::snprintf(name, sizeof name, "shot-%04d.png", shotNumber++);
+        char number[16];
+        std::snprintf(number, sizeof number, "shot-%04d", shotNumber++);
+        std::string name = std::string(number) + (lastScreen.empty() ? "" : "-" + lastScreen) + ".png";
         engine::saveFrame((fs::path(options.shotsDir) / name).string());
-        (void)why;
     }
 
     // Called after each frame: follows scene changes (autoplay plans, shots).
@@ -145,7 +146,7 @@ struct Session {
             nextShotSec += options.shotEverySec;
             wantShot = true;
         }
-        if (wantShot) writeShot(sceneChanged ? "scene" : "timer");
+        if (wantShot) writeShot();
         if (headless && (engine::capturePending() || engine::capturesInFlight())) {
             if (auto* r = headlessRenderer()) r->renderFrame();
         }
