@@ -83,6 +83,7 @@ std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& name
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
+    if (observer_) observer_(path);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -91,6 +92,7 @@ std::optional<std::string> FileUtils::readText(const std::string& name) const {
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
+    if (observer_) observer_(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

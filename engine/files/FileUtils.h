@@ -3,6 +3,7 @@
 // search paths, and the writable directory (settings store, photo, downloads).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -40,12 +41,15 @@ public:
     // Whole file contents of an asset name (or absolute path); nullopt when unreadable.
     std::optional<std::string> readText(const std::string& name) const;
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    // Calls `observer(fullPath)` for each file readText/readBytes read (the bench lists what a screen loads); {} stops.
+    void setReadObserver(std::function<void(const std::string& fullPath)> observer) { observer_ = std::move(observer); }
 
 private:
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_{""};
     std::string writable_;
     mutable std::unordered_map<std::string, std::string> cache_;
+    std::function<void(const std::string&)> observer_;
 };
 
 }  // namespace engine
