@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "frame/SceneSetup.h"
 
 using namespace engine;
 
@@ -17,10 +18,7 @@ void SnapshotPopup::build(Node* layer, bool pausedAtStart) {
     auto root = LayoutLoader::load(kFile);
     root_ = root.get();
     layer->addChild(root, kPopupZ);
-    auto timeline = Timeline::load(kFile);
-    timeline_ = timeline.get();
-    root_->runAction(timeline);
-    if (pausedAtStart) timeline_->gotoFrameAndPause(0);
+    timeline_ = pausedAtStart ? restingTimeline(kFile, root_) : runTimeline(kFile, root_);
     frame_ = root_->find("frame");
     picture_ = root_->find<Sprite>("frame/pic");
     save_ = root_->find("frame/save");

@@ -10,6 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "frame/SceneSetup.h"
 #include "shell/Screens.h"
 
 using namespace engine;
@@ -47,9 +48,7 @@ bool LevelUp::initWith(Menu* menu, Node* layer, int level) {
     addChild(root, 15);
     root_->setGlobalZOrder(10);
 
-    auto timeline = Timeline::load("levelUpMenu.csb");
-    timeline_ = timeline.get();
-    root_->runAction(timeline);
+    timeline_ = runTimeline("levelUpMenu.csb", root_);
 
     home_ = root_->find("home");
     replay_ = root_->find("replay");

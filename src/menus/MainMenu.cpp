@@ -11,6 +11,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
+#include "frame/SceneSetup.h"
 #include "promotion/Promotion.h"
 #include "promotion/Root.h"
 #include "promotion/exitMenu.h"
@@ -24,12 +25,6 @@ namespace {
 SettingsStore& settings() { return SettingsStore::instance(); }
 EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
 
-// Loads a timeline and runs it on `node`; returns it (owned by the node).
-Timeline* runTimeline(const char* file, Node* node) {
-    auto timeline = Timeline::load(file);
-    node->runAction(timeline);
-    return timeline.get();
-}
 }  // namespace
 
 RefPtr<Scene> MainMenu::createScene() {
@@ -51,17 +46,8 @@ bool MainMenu::init() {
     }
     Root::getInstance()->showAds(1);
 
-    dispatcher().setAccelerometerEnabled(true);
-    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
-                                                        this);
-
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    listenToTouches(this, &MainMenu::onTouchBegan, &MainMenu::onTouchMoved,
+                    &MainMenu::onTouchEnded);
 
     titleReady_ = false;
     settings().setBool(keys::internetoff, false);

@@ -9,6 +9,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Menu.h"
 #include "engine/settings/SettingsStore.h"
+#include "frame/SceneSetup.h"
 #include "shell/SettingsKeys.h"
 
 using namespace engine;
@@ -80,10 +81,7 @@ void exitMenu::loadDefault() {
     root_ = root.get();
     addChild(root, 0);
 
-    auto timeline = Timeline::load("exitMenu.csb");
-    timeline_ = timeline.get();
-    root_->runAction(timeline);
-    timeline_->gotoFrameAndPause(0);
+    timeline_ = restingTimeline("exitMenu.csb", root_);
     overlay_->setVisible(false);
     log("EM 53");
 

@@ -4,36 +4,22 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneFrames.h"
+#include "frame/SceneSetup.h"
 
 using namespace engine;
 using namespace engine::actions;
 
 namespace {
-EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
-
-// Loads a layout file's timeline, runs it on `node` and rests it on its first frame.
-Timeline* restingTimeline(const char* file, Node* node) {
-    auto timeline = Timeline::load(file);
-    node->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
-    return timeline.get();
-}
-
 constexpr const char* kLayout = "Breakfast.csb";
 constexpr const char* kCompletion = "sounds/completion-sound-1.mp3";
-// The screen's frame for the physics world (the engine's default material).
-constexpr PhysicsMaterial kEdgeMaterial{0.1f, 0.5f, 0.5f};
-constexpr float kEdgeWidth = 3;
 }  // namespace
 
 RefPtr<Scene> GamePlaySceneBreakfast::createScene() {
@@ -54,25 +40,11 @@ bool GamePlaySceneBreakfast::init() {
     if (!Layer::init()) return false;
     Director::instance().textureCache().removeAllTextures();
     setSceneLocked(false);
-    setPhyWorld(world_);
-
-    // Nothing collides here; the listener only answers "no" for the record.
-    auto contacts = PhysicsContactListener::create();
-    contacts->onContactBegin = [](PhysicsContact&) { return false; };
-    contacts->onContactPreSolve = [](PhysicsContact&) { return false; };
-    contacts->onContactPostSolve = [](PhysicsContact&) {};
-    dispatcher().addEventListenerWithSceneGraphPriority(contacts, this);
-
-    dispatcher().setAccelerometerEnabled(true);
-    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
-                                                        this);
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    // The physics world gets its frame; nothing collides in it.
+    addScreenEdge(this);
+    refuseContacts(this);
+    listenToTouches(this, &GamePlaySceneBreakfast::onTouchBegan, &GamePlaySceneBreakfast::onTouchMoved,
+                    &GamePlaySceneBreakfast::onTouchEnded);
 
     auto root = LayoutLoader::load(kLayout);
     root_ = root.get();
@@ -85,17 +57,6 @@ bool GamePlaySceneBreakfast::init() {
     frame_.setUp(this, root_);
     burst_ = frame_.burst();
     return true;
-}
-
-void GamePlaySceneBreakfast::setPhyWorld(PhysicsWorld* world) {
-    world_ = world;
-    const Size visible = Director::instance().visibleSize();
-    const Vec2 origin = Director::instance().visibleOrigin();
-    auto edge = Node::create();
-    edge->setName("screenEdge");
-    edge->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, kEdgeMaterial, kEdgeWidth));
-    addChild(edge);
 }
 
 void GamePlaySceneBreakfast::findNodes() {

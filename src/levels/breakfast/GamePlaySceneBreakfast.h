@@ -79,7 +79,6 @@ private:
     };
 
     // ---- set-up and dispatch (GamePlaySceneBreakfast.cpp) ----
-    void setPhyWorld(engine::PhysicsWorld* world);
     void findNodes();
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);

@@ -1,7 +1,6 @@
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
@@ -11,20 +10,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "frame/SceneFrames.h"
+#include "frame/SceneSetup.h"
 #include "shell/SettingsKeys.h"
 
 using namespace engine;
 
 namespace {
-EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
-
-// Loads a layout file's timeline and runs it on `node`.
-Timeline* runTimeline(const char* file, Node* node) {
-    auto timeline = Timeline::load(file);
-    node->runAction(timeline);
-    return timeline.get();
-}
-
 constexpr const char* kLayout = "Level3.csb";
 constexpr Vec2 kCentre{480, 320};
 constexpr Vec2 kHintStart{455, 200};
@@ -52,16 +43,8 @@ GamePlaySceneDecoration::GamePlaySceneDecoration() : frame_(frames::decoration()
 bool GamePlaySceneDecoration::init() {
     if (!Layer::init()) return false;
     Director::instance().textureCache().removeAllTextures();
-    dispatcher().setAccelerometerEnabled(true);
-    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
-                                                        this);
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    listenToTouches(this, &GamePlaySceneDecoration::onTouchBegan, &GamePlaySceneDecoration::onTouchMoved,
+                    &GamePlaySceneDecoration::onTouchEnded);
 
     auto& settings = SettingsStore::instance();
     settings.setInt(keys::handOnScene, 2);

@@ -4,7 +4,6 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
@@ -14,21 +13,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "frame/SceneFrames.h"
+#include "frame/SceneSetup.h"
 #include "shell/SettingsKeys.h"
 
 using namespace engine;
 using namespace engine::actions;
 
 namespace {
-EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
-
-// Loads a layout file's timeline and runs it on `node`.
-Timeline* runTimeline(const char* file, Node* node) {
-    auto timeline = Timeline::load(file);
-    node->runAction(timeline);
-    return timeline.get();
-}
-
 constexpr const char* kLayout = "makeUp.csb";
 constexpr const char* kGirlLayout = "makeUp_standingGirl1.csb";
 constexpr const char* kFace = "centreBone/faceBone/";
@@ -53,17 +44,8 @@ GamePlaySceneMakeUp::GamePlaySceneMakeUp() : frame_(frames::makeUp(), music_) {}
 bool GamePlaySceneMakeUp::init() {
     if (!Layer::init()) return false;
     Director::instance().textureCache().removeAllTextures();
-    dispatcher().setAccelerometerEnabled(true);
-    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
-                                                        this);
-
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](const Touch& t) { onTouchCancelled(t); };
-    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    listenToTouches(this, &GamePlaySceneMakeUp::onTouchBegan, &GamePlaySceneMakeUp::onTouchMoved,
+                    &GamePlaySceneMakeUp::onTouchEnded, &GamePlaySceneMakeUp::onTouchCancelled);
 
     SettingsStore::instance().setInt(keys::handOnScene, 2);
 

@@ -2,7 +2,6 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
@@ -11,20 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneFrames.h"
+#include "frame/SceneSetup.h"
 
 using namespace engine;
 using namespace engine::actions;
 
 namespace {
-EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
-
-// Loads a layout file's timeline and runs it on `node`.
-Timeline* runTimeline(const char* file, Node* node) {
-    auto timeline = Timeline::load(file);
-    node->runAction(timeline);
-    return timeline.get();
-}
-
 constexpr const char* kLayout = "shopping.csb";
 constexpr Vec2 kHintOffStage{45, 830};
 constexpr int kHintZ = 5;
@@ -44,17 +35,8 @@ GamePlaySceneShopping::GamePlaySceneShopping() : frame_(frames::shopping(), musi
 bool GamePlaySceneShopping::init() {
     if (!Layer::init()) return false;
     Director::instance().textureCache().removeAllTextures();
-    dispatcher().setAccelerometerEnabled(true);
-    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
-                                                        this);
-
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    listenToTouches(this, &GamePlaySceneShopping::onTouchBegan, &GamePlaySceneShopping::onTouchMoved,
+                    &GamePlaySceneShopping::onTouchEnded);
 
     tapeHintPoint_[0] = {276, 297};
     tapeHintPoint_[1] = {271, 336};

@@ -4,35 +4,21 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneFrames.h"
+#include "frame/SceneSetup.h"
 
 using namespace engine;
 using namespace engine::actions;
 
 namespace {
-EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
-
-// Loads a layout file's timeline, runs it on `node` and rests it on its first frame.
-Timeline* restingTimeline(const char* file, Node* node) {
-    auto timeline = Timeline::load(file);
-    node->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
-    return timeline.get();
-}
-
 constexpr const char* kLayout = "Wedding.csb";
-// The screen's frame for the physics world.
-constexpr PhysicsMaterial kEdgeMaterial{0.1f, 0.5f, 0.5f};
-constexpr float kEdgeWidth = 3;
 constexpr double kHomeSec = 0.3;
 // Touches stay locked a little longer than the way home takes.
 constexpr double kReturnLockSec = 0.5;
@@ -55,25 +41,11 @@ bool GamePlaySceneWedding::init() {
     if (!Layer::init()) return false;
     Director::instance().textureCache().removeAllTextures();
     setSceneLocked(false);
-    setPhyWorld(world_);
-
-    // Nothing collides here; the listener only answers "no" for the record.
-    auto contacts = PhysicsContactListener::create();
-    contacts->onContactBegin = [](PhysicsContact&) { return false; };
-    contacts->onContactPreSolve = [](PhysicsContact&) { return false; };
-    contacts->onContactPostSolve = [](PhysicsContact&) {};
-    dispatcher().addEventListenerWithSceneGraphPriority(contacts, this);
-
-    dispatcher().setAccelerometerEnabled(true);
-    dispatcher().addEventListenerWithSceneGraphPriority(AccelerationListener::create([](const Acceleration&) {}),
-                                                        this);
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+    // The physics world gets its frame; nothing collides in it.
+    addScreenEdge(this);
+    refuseContacts(this);
+    listenToTouches(this, &GamePlaySceneWedding::onTouchBegan, &GamePlaySceneWedding::onTouchMoved,
+                    &GamePlaySceneWedding::onTouchEnded);
     pencilSoundOn_ = false;
 
     auto root = LayoutLoader::load(kLayout);
@@ -87,17 +59,6 @@ bool GamePlaySceneWedding::init() {
     // The frame's buttons, bursts and photo popup come last, over the level.
     frame_.setUp(this, root_);
     return true;
-}
-
-void GamePlaySceneWedding::setPhyWorld(PhysicsWorld* world) {
-    world_ = world;
-    const Size visible = Director::instance().visibleSize();
-    const Vec2 origin = Director::instance().visibleOrigin();
-    auto edge = Node::create();
-    edge->setName("screenEdge");
-    edge->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, kEdgeMaterial, kEdgeWidth));
-    addChild(edge);
 }
 
 void GamePlaySceneWedding::findNodes() {

@@ -83,7 +83,6 @@ public:
 
 private:
     // ---- set-up and dispatch (GamePlaySceneWedding.cpp) ----
-    void setPhyWorld(engine::PhysicsWorld* world);
     void findNodes();
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
