@@ -12,18 +12,32 @@ struct Plan {
     const char* script;  // in the input-script language
 };
 
+struct Point {
+    int x, y;
+};
+
+// A finger that goes down at `from`, glides in ten moves to `to` and rubs there,
+// one move a frame (1/30 s) through `rub(i)` for i below `rubMoves`; then it
+// lets go at `to`.
+template <class Rub>
+std::string rubStroke(Point from, Point to, int rubMoves, Rub rub) {
+    std::string s = "down " + std::to_string(from.x) + " " + std::to_string(from.y) + "\n";
+    auto moveTo = [&s](Point p) {
+        s += "wait 0.0333\nmove " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    };
+    for (int i = 1; i <= 10; ++i) moveTo({from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+    for (int i = 0; i < rubMoves; ++i) moveTo(rub(i));
+    return s + "up " + std::to_string(to.x) + " " + std::to_string(to.y) + "\n";
+}
+
 // Level 4: takes the tool from its rest point (197, 334) to a face area around
 // (x, y) and rubs it to and fro, `reach` either side, a few moves more than the
 // make-up needs; then lets go.
 std::string rubIn(int x, int y, int reach) {
-    std::string s = "down 197 334\n";
-    auto moveTo = [&s](int px, int py) { s += "wait 0.0333\nmove " + std::to_string(px) + " " + std::to_string(py) + "\n"; };
-    for (int i = 1; i <= 10; ++i) moveTo(197 + (x - 197) * i / 10, 334 + (y - 334) * i / 10);
-    for (int i = 0; i < 240; ++i) {
-        int phase = i % 16;
-        moveTo(x + (phase < 8 ? phase : 16 - phase) * reach / 4 - reach, y);
-    }
-    return s + "up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return rubStroke({197, 334}, {x, y}, 240, [x, y, reach](int i) {
+        const int phase = i % 16;
+        return Point{x + (phase < 8 ? phase : 16 - phase) * reach / 4 - reach, y};
+    });
 }
 
 // Level 4: each kind of make-up once, from different pages, a photo, then next.
@@ -41,11 +55,7 @@ const std::string& makeUpScript() {
 // Level 5: the pen is taken from its place beside the register and rubbed to
 // and fro over the pages, a few moves more than the writing needs; then let go.
 std::string signRegister() {
-    std::string s = "down 599 77\n";
-    auto moveTo = [&s](int x, int y) { s += "wait 0.0333\nmove " + std::to_string(x) + " " + std::to_string(y) + "\n"; };
-    for (int i = 1; i <= 10; ++i) moveTo(599 - 159 * i / 10, 77 + 65 * i / 10);
-    for (int i = 0; i < 260; ++i) moveTo(440 + (i % 2 ? 40 : -40), 142);
-    return s + "up 440 142\n";
+    return rubStroke({599, 77}, {440, 142}, 260, [](int i) { return Point{440 + (i % 2 ? 40 : -40), 142}; });
 }
 
 // Level 5: a garment of each kind (the waistcoat from page 2), a photo, the

@@ -2,6 +2,7 @@
 // (each thing into the bowl with its own sound and length) and the oven.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
+#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
+#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;

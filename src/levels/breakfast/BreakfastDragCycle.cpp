@@ -2,6 +2,7 @@
 // drag it onto its target, or let it go and watch it go home.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
+#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;

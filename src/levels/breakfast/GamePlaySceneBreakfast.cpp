@@ -172,22 +172,6 @@ void GamePlaySceneBreakfast::onTouchEnded(const Touch&) {
     releaseTopping();
 }
 
-Vec2 GamePlaySceneBreakfast::inParent(const Node* node, Vec2 point) {
-    const Node* parent = node->parent();
-    return parent ? parent->convertToNodeSpace(point) : point;
-}
-
-bool GamePlaySceneBreakfast::hits(const Node* node, Vec2 point) {
-    return node->boundingBox().containsPoint(inParent(node, point));
-}
-
-bool GamePlaySceneBreakfast::meet(const Node* a, const Node* b) {
-    auto worldBox = [](const Node* n) {
-        return n->parent() ? n->parent()->nodeToWorldTransform().apply(n->boundingBox()) : n->boundingBox();
-    };
-    return worldBox(a).intersectsRect(worldBox(b));
-}
-
 // ---- shared steps ----
 
 FinitePtr GamePlaySceneBreakfast::reward() {

@@ -94,12 +94,6 @@ private:
     engine::FinitePtr anim(engine::Timeline* timeline, std::string name, bool loop = false);
     engine::FinitePtr unlock();
     void setSceneLocked(bool locked) { frame_.setSceneLocked(locked); }
-    // A world point in the coordinates of the node's parent, where its position and box live.
-    static engine::Vec2 inParent(const engine::Node* node, engine::Vec2 point);
-    // Whether the node's box holds the world point.
-    static bool hits(const engine::Node* node, engine::Vec2 point);
-    // Whether two nodes' boxes meet, each in its parent's coordinates taken to the world.
-    static bool meet(const engine::Node* a, const engine::Node* b);
 
     // ---- drag cycle (BreakfastDragCycle.cpp); points are world points ----
     // True when an armed item lies under the point: it follows the finger from now on.

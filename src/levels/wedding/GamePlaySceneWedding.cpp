@@ -194,22 +194,6 @@ void GamePlaySceneWedding::onTouchEnded(const Touch&) {
     releaseRing();
 }
 
-Vec2 GamePlaySceneWedding::inParent(const Node* node, Vec2 point) {
-    const Node* parent = node->parent();
-    return parent ? parent->convertToNodeSpace(point) : point;
-}
-
-bool GamePlaySceneWedding::hits(const Node* node, Vec2 point) {
-    return node->boundingBox().containsPoint(inParent(node, point));
-}
-
-bool GamePlaySceneWedding::meet(const Node* a, const Node* b) {
-    auto worldBox = [](const Node* n) {
-        return n->parent() ? n->parent()->nodeToWorldTransform().apply(n->boundingBox()) : n->boundingBox();
-    };
-    return worldBox(a).intersectsRect(worldBox(b));
-}
-
 // ---- shared steps ----
 
 FinitePtr GamePlaySceneWedding::cheer() {

@@ -103,12 +103,6 @@ private:
     void setSceneLocked(bool locked) { frame_.setSceneLocked(locked); }
     // A let-go object glides home, touches locked a moment, then its invitation loops again.
     void sendHome(engine::Node* node, engine::Vec2 home, engine::Timeline* timeline, const std::string& loop);
-    // A world point in the coordinates of the node's parent, where its position and box live.
-    static engine::Vec2 inParent(const engine::Node* node, engine::Vec2 point);
-    // Whether the node's box holds the world point.
-    static bool hits(const engine::Node* node, engine::Vec2 point);
-    // Whether two nodes' boxes meet, each taken to the world.
-    static bool meet(const engine::Node* a, const engine::Node* b);
 
     // ---- the venue (WeddingVenue.cpp) ----
     void dressVenue();

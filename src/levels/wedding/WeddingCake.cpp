@@ -4,6 +4,7 @@
 // the close-up of the couple's hands fades in.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
+#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 
 using namespace engine;

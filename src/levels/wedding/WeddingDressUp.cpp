@@ -6,6 +6,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
+#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 
 using namespace engine;

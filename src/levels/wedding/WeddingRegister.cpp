@@ -5,6 +5,7 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
+#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 // home and replay only. From the drop on the scene takes no touch again.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
+#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 
 using namespace engine;
