@@ -89,7 +89,12 @@ void fulfilCaptures(std::shared_ptr<SDL_Surface> frame) {
             job.written = readyResult(false);
         } else {
             std::string path = job.request.path;
-            job.written = std::async(std::launch::async, [frame, path] { return writePng(frame.get(), path); });
+            job.written = std::async(std::launch::async, [frame, path] {
+                bool ok = writePng(frame.get(), path);
+                // SDL keeps an error buffer per thread and frees it only for its own threads.
+                SDL_TLSCleanup();
+                return ok;
+            });
         }
         inFlight().push_back(std::move(job));
     }
