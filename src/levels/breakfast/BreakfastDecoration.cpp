@@ -5,15 +5,10 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;
 using namespace engine::actions;
-
-namespace {
-constexpr double kSettleSec = 0.5;
-}  // namespace
 
 void GamePlaySceneBreakfast::setUpPicker() {
     PickerConfig config;
@@ -29,41 +24,21 @@ void GamePlaySceneBreakfast::setUpPicker() {
     config.itemZ = 2;
     config.stopEffectsOnShow = true;
     picker_.setUp(root_, std::move(config));
+    topping_.setUp(&picker_, itemMove_, handTimeline_);
 }
 
 bool GamePlaySceneBreakfast::touchDecoration(Vec2 point) {
-    Pick pick;
-    switch (picker_.handleTouch(point, pick, [this] { music_.playEffect("sounds/selection.mp3"); })) {
-        case ItemPicker::Touch::Opened:
-        case ItemPicker::Touch::Paged:
-            return false;
-        case ItemPicker::Touch::Picked:
-            pickedItem_ = pick.number;
-            itemMove_->setTexture(picker_.fullPicture(pick.category, pick.number));
-            itemMove_->setPosition(inParent(itemMove_, point));
-            itemMove_->setVisible(true);
-            toppingDragging_ = true;
-            handTimeline_->play("HandAni" + std::to_string(pick.category), true);
-            return true;
-        case ItemPicker::Touch::None:
-            return true;
-    }
-    return true;
+    return topping_.touch(point, [this] { music_.playEffect("sounds/selection.mp3"); });
 }
 
 void GamePlaySceneBreakfast::dragTopping(Vec2 point) {
-    if (!toppingDragging_) return;
-    itemMove_->setPosition(inParent(itemMove_, point));
     const int c = picker_.currentCategory;
     Sprite* place = applyItem_[c];
-    if (!meet(itemMove_, place)) return;
-    handTimeline_->play("HandEmpty" + std::to_string(c), false);
+    if (!topping_.carryTo(point, place)) return;
     setSceneLocked(true);
-    toppingDragging_ = false;
-    itemMove_->runAction(ease(Ease::BackOut, moveTo(kSettleSec, place->position())));
-    runAction(seq(wait(kSettleSec), call([this, c, place] {
+    runAction(seq(wait(PickCarrier::kSettleSec), call([this, c, place] {
                       itemMove_->setVisible(false);
-                      place->setTexture(picker_.fullPicture(c, pickedItem_));
+                      place->setTexture(picker_.fullPicture(c, topping_.number()));
                       place->setVisible(true);
                       music_.playEffect("sounds/completion-sound-1.mp3");
                   }),
@@ -73,9 +48,4 @@ void GamePlaySceneBreakfast::dragTopping(Vec2 point) {
                   })));
 }
 
-void GamePlaySceneBreakfast::releaseTopping() {
-    if (!toppingDragging_) return;
-    toppingDragging_ = false;
-    itemMove_->setVisible(false);
-    handTimeline_->play("HandEmpty" + std::to_string(picker_.currentCategory), false);
-}
+void GamePlaySceneBreakfast::releaseTopping() { topping_.release(); }

@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
+#include "frame/PickCarrier.h"
 #include "shell/Music.h"
 
 namespace engine {
@@ -59,8 +60,8 @@ public:
     int cutCount() const { return cutCount_; }
     bool creamArmed(int l) const { return creamArmed_[l]; }
     bool creamDragging(int l) const { return creamDragging_[l]; }
-    bool toppingDragging() const { return toppingDragging_; }
-    int pickedItem() const { return pickedItem_; }
+    bool toppingDragging() const { return topping_.carrying(); }
+    int pickedItem() const { return topping_.number(); }
 
 private:
     // A panel whose items are dragged onto their targets one after the other.
@@ -156,6 +157,7 @@ private:
 
     Station shelf_, batter_, cream_;
     ItemPicker picker_;
+    PickCarrier topping_;
 
     // ---- state ----
     bool shelfArmed_[4] = {};
@@ -172,6 +174,4 @@ private:
     bool creamDragging_[3] = {};
     int creamIndex_ = 0;
     engine::Vec2 creamHome_[4];
-    int pickedItem_ = 0;
-    bool toppingDragging_ = false;
 };

@@ -111,8 +111,7 @@ void GamePlaySceneWedding::findNodes() {
     tick_ = dressUp_->find("tickbtn");
     itemMove_ = dressUp_->find<Sprite>("itemMove");
     for (int c = 0; c < kGarmentKinds; ++c) applyItem_[c] = dressUp_->find("applyitem" + std::to_string(c));
-    dressItemIndex_ = 0;
-    dressDragging_ = tickEnabled_ = false;
+    tickEnabled_ = false;
     setUpPicker();
 
     // The venue.

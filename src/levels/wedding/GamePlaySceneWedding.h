@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
+#include "frame/PickCarrier.h"
 #include "shell/Music.h"
 
 namespace engine {
@@ -70,8 +71,8 @@ public:
     bool pencilSoundOn() const { return pencilSoundOn_; }
     bool dressButtonsEnabled(int c) const { return picker_.categoryAvailable(c); }
     bool dressItemsSelectable() const { return picker_.gridOpen; }
-    int dressItemIndex() const { return dressItemIndex_; }
-    bool dressDragging() const { return dressDragging_; }
+    int dressItemIndex() const { return garment_.number(); }
+    bool dressDragging() const { return garment_.carrying(); }
     bool tickEnabled() const { return tickEnabled_; }
     bool penEnabled() const { return penEnabled_; }
     bool penDragging() const { return penDragging_; }
@@ -196,11 +197,10 @@ private:
     engine::Node* ringDummy_ = nullptr;
 
     ItemPicker picker_;
+    PickCarrier garment_;
 
     // ---- state ----
     bool pencilSoundOn_ = false;
-    int dressItemIndex_ = 0;
-    bool dressDragging_ = false;
     bool tickEnabled_ = false;
     bool penEnabled_ = false;
     bool penDragging_ = false;

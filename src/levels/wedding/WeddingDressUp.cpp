@@ -13,8 +13,6 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace {
-constexpr double kSettleSec = 0.5;
-
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
 }  // namespace
 
@@ -32,6 +30,7 @@ void GamePlaySceneWedding::setUpPicker() {
     config.itemZ = 2;
     config.stopEffectsOnShow = true;
     picker_.setUp(root_, std::move(config));
+    garment_.setUp(&picker_, itemMove_, handTimeline_);
 }
 
 void GamePlaySceneWedding::tapTick(Vec2 point) {
@@ -49,52 +48,23 @@ void GamePlaySceneWedding::tapTick(Vec2 point) {
 }
 
 bool GamePlaySceneWedding::touchDressPicker(Vec2 point) {
-    Pick pick;
-    switch (picker_.handleTouch(point, pick, [this] { music_.playEffect("sounds/selection.mp3"); })) {
-        case ItemPicker::Touch::Opened:
-        case ItemPicker::Touch::Paged:
-            return false;
-        case ItemPicker::Touch::Picked:
-            dressItemIndex_ = pick.number;
-            itemMove_->setTexture(picker_.fullPicture(pick.category, pick.number));
-            itemMove_->setPosition(inParent(itemMove_, point));
-            itemMove_->setVisible(true);
-            dressDragging_ = true;
-            // A hand shows where the garment goes.
-            handTimeline_->play(numbered("HandAni", pick.category), true);
-            return true;
-        case ItemPicker::Touch::None:
-            return true;
-    }
-    return true;
+    return garment_.touch(point, [this] { music_.playEffect("sounds/selection.mp3"); });
 }
 
 void GamePlaySceneWedding::dragGarment(Vec2 point) {
-    if (!dressDragging_) return;
-    itemMove_->setPosition(inParent(itemMove_, point));
-    const int c = picker_.currentCategory;
-    Node* place = applyItem_[c];
-    if (!meet(itemMove_, place)) return;
-    handTimeline_->play(numbered("HandEmpty", c), false);
+    if (!garment_.carryTo(point, applyItem_[picker_.currentCategory])) return;
     setSceneLocked(true);
-    dressDragging_ = false;
-    itemMove_->runAction(ease(Ease::BackOut, moveTo(kSettleSec, place->position())));
-    runAction(seq(wait(kSettleSec), call([this] { applyGarment(); })));
+    runAction(seq(wait(PickCarrier::kSettleSec), call([this] { applyGarment(); })));
 }
 
-void GamePlaySceneWedding::releaseGarment() {
-    if (!dressDragging_) return;
-    dressDragging_ = false;
-    itemMove_->setVisible(false);
-    handTimeline_->play(numbered("HandEmpty", picker_.currentCategory), false);
-}
+void GamePlaySceneWedding::releaseGarment() { garment_.release(); }
 
 void GamePlaySceneWedding::applyGarment() {
     const int c = picker_.currentCategory;
-    const std::string m = std::to_string(dressItemIndex_ + 1);
+    const std::string m = std::to_string(garment_.number() + 1);
     itemMove_->setVisible(false);
     Sprite* main = garmentSprite_[c];
-    main->setTexture(picker_.fullPicture(c, dressItemIndex_));
+    main->setTexture(picker_.fullPicture(c, garment_.number()));
     main->setVisible(true);
     if (c == Suit)
         for (const Limb& limb : limbs_) limb.sprite->setTexture("BoyDressup/Dressitem/" + m + "/" + limb.file);
