@@ -198,10 +198,6 @@ FinitePtr GamePlaySceneBreakfast::sound(const char* file, bool loop) {
     return call([this, file, loop] { music_.playEffect(file, loop); });
 }
 
-FinitePtr GamePlaySceneBreakfast::anim(Timeline* timeline, std::string name, bool loop) {
-    return call([timeline, name = std::move(name), loop] { timeline->play(name, loop); });
-}
-
 FinitePtr GamePlaySceneBreakfast::unlock() {
     return call([this] { setSceneLocked(false); });
 }

@@ -23,6 +23,7 @@
 #include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
 #include "frame/PickCarrier.h"
+#include "frame/TimelineSteps.h"
 #include "shell/Music.h"
 
 namespace engine {
@@ -44,8 +45,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // The capture's callback (the frame's photo).
-    void onScreenShot(bool succeeded, const std::string& file) { frame_.onScreenShot(succeeded, file); }
 
     // ---- state, read by tests ----
     GameplayFrame& frame() { return frame_; }
@@ -92,7 +91,6 @@ private:
     engine::FinitePtr voice();
     engine::FinitePtr hush();
     engine::FinitePtr sound(const char* file, bool loop = false);
-    engine::FinitePtr anim(engine::Timeline* timeline, std::string name, bool loop = false);
     engine::FinitePtr unlock();
     void setSceneLocked(bool locked) { frame_.setSceneLocked(locked); }
 

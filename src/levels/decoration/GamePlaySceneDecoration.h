@@ -38,8 +38,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // The capture's callback (the camera stays hidden in this level).
-    void onScreenShot(bool succeeded, const std::string& file) { frame_.onScreenShot(succeeded, file); }
 
     GameplayFrame& frame() { return frame_; }
     ItemPicker& picker() { return picker_; }

@@ -44,8 +44,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // The capture's callback (the frame's photo).
-    void onScreenShot(bool succeeded, const std::string& file) { frame_.onScreenShot(succeeded, file); }
 
     // ---- read by tests ----
     GameplayFrame& frame() { return frame_; }

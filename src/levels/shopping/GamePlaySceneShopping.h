@@ -37,8 +37,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // The capture's callback (the frame's photo).
-    void onScreenShot(bool succeeded, const std::string& file) { frame_.onScreenShot(succeeded, file); }
 
     GameplayFrame& frame() { return frame_; }
     engine::Timeline* rootTimeline() const { return rootTimeline_; }

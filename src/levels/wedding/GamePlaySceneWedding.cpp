@@ -220,10 +220,6 @@ FinitePtr GamePlaySceneWedding::sound(const char* file) {
     return call([this, file] { music_.playEffect(file); });
 }
 
-FinitePtr GamePlaySceneWedding::anim(Timeline* timeline, std::string name, bool loop) {
-    return call([timeline, name = std::move(name), loop] { timeline->play(name, loop); });
-}
-
 FinitePtr GamePlaySceneWedding::unlock() {
     return call([this] { setSceneLocked(false); });
 }

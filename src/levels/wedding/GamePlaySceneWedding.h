@@ -22,6 +22,7 @@
 #include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
 #include "frame/PickCarrier.h"
+#include "frame/TimelineSteps.h"
 #include "shell/Music.h"
 
 namespace engine {
@@ -55,8 +56,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // The capture's callback (the frame's photo).
-    void onScreenShot(bool succeeded, const std::string& file) { frame_.onScreenShot(succeeded, file); }
 
     // The venue picture of a level-3 decoration kind (0 vases, 1 side flower, 2 carpet, 3 curtain,
     // 4 the valance that goes with the curtain) and choice (0-based).
@@ -99,7 +98,6 @@ private:
     engine::FinitePtr voice();
     engine::FinitePtr burst();
     engine::FinitePtr sound(const char* file);
-    engine::FinitePtr anim(engine::Timeline* timeline, std::string name, bool loop = false);
     engine::FinitePtr unlock();
     void setSceneLocked(bool locked) { frame_.setSceneLocked(locked); }
     // A let-go object glides home, touches locked a moment, then its invitation loops again.
