@@ -58,17 +58,14 @@ bool MainMenu::init() {
     auto root = LayoutLoader::load("mainMenu.csb");
     root_ = root.get();
     addChild(root, 0);
-    rootTimeline_ = runTimeline("mainMenu.csb", root_);
-    rootTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = restingTimeline("mainMenu.csb", root_);
 
     playButton_ = root_->find("playBtn");
-    playTimeline_ = runTimeline("MainplayBtn.csb", playButton_);
-    playTimeline_->gotoFrameAndPause(0);
+    playTimeline_ = restingTimeline("MainplayBtn.csb", playButton_);
     playButton_->find("play")->find<ParticleSystem>("playexp")->stop();
 
     moreFun_ = root_->find("moreFun");
-    moreFunTimeline_ = runTimeline("MainmoreFun.csb", moreFun_);
-    moreFunTimeline_->gotoFrameAndPause(0);
+    moreFunTimeline_ = restingTimeline("MainmoreFun.csb", moreFun_);
     moreFun_->setScale(0);
     moreFun_->setVisible(false);
 
@@ -81,8 +78,7 @@ bool MainMenu::init() {
     }
 
     title_ = root_->find("title");
-    titleTimeline_ = runTimeline("Maintitle.csb", title_);
-    titleTimeline_->gotoFrameAndPause(0);
+    titleTimeline_ = restingTimeline("Maintitle.csb", title_);
     return true;
 }
 

@@ -66,13 +66,11 @@ bool GamePlaySceneDecoration::init() {
     addChild(root, 0);
 
     girl_ = root_->find("Girl");
-    girlTimeline_ = runTimeline("Level3Girl.csb", girl_);
-    girlTimeline_->gotoFrameAndPause(0);
+    girlTimeline_ = restingTimeline("Level3Girl.csb", girl_);
     moveGirl(0.22f, 0.22, {450, 250});
 
     bird_ = root_->find("bird");
-    birdTimeline_ = runTimeline("Level3Birds.csb", bird_);
-    birdTimeline_->gotoFrameAndPause(0);
+    birdTimeline_ = restingTimeline("Level3Birds.csb", bird_);
     birdTimeline_->play("fly", true);
 
     auto burst = ParticleSystem::create("particles/explosion_1.plist");

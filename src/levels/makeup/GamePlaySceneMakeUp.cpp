@@ -85,8 +85,7 @@ void GamePlaySceneMakeUp::findNodes() {
     shineStar_->stop();
 
     girl_ = root_->find("girl1");
-    girlTimeline_ = runTimeline(kGirlLayout, girl_);
-    girlTimeline_->gotoFrameAndPause(0);
+    girlTimeline_ = restingTimeline(kGirlLayout, girl_);
 
     const std::string face = kFace;
     faces_[EyeShadow] = girl_->find<Sprite>(face + "shadow");

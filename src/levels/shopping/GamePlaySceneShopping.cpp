@@ -44,8 +44,7 @@ bool GamePlaySceneShopping::init() {
 
     rootHold_ = LayoutLoader::load(kLayout);
     root_ = rootHold_.get();
-    rootTimeline_ = runTimeline(kLayout, root_);
-    rootTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = restingTimeline(kLayout, root_);
 
     findNodes();
 
@@ -75,11 +74,9 @@ void GamePlaySceneShopping::findNodes() {
     tickBtn_->setVisible(false);
 
     girl_ = root_->find("girl");
-    girlTimeline_ = runTimeline("shopping_standingGirl.csb", girl_);
-    girlTimeline_->gotoFrameAndPause(0);
+    girlTimeline_ = restingTimeline("shopping_standingGirl.csb", girl_);
     shopkeeper_ = root_->find("shopkeeper");
-    keeperTimeline_ = runTimeline("shopping_shopkeeper.csb", shopkeeper_);
-    keeperTimeline_->gotoFrameAndPause(0);
+    keeperTimeline_ = restingTimeline("shopping_shopkeeper.csb", shopkeeper_);
     keeperBreathing_ = runTimeline("shopping_shopkeeper.csb", shopkeeper_);
     keeperBreathing_->play("breathing", true);
     keeper0Timeline_ = runTimeline("shopping_shopkeeper_0.csb", root_->find("shopkeeper_0"));
