@@ -21,7 +21,7 @@ struct TouchHandlers {
 
 // Turns on the accelerometer, heard by a listener that ignores it, and adds one swallowing touch listener.
 void listenToTouches(engine::Node* layer, TouchHandlers handlers);
-// The same, bound to the screen's own onTouchBegan, onTouchMoved and onTouchEnded (which also hears cancels).
+// The same, bound to the screen's own handlers; cancels go to `ended` unless `cancelled` is given.
 template <class Screen>
 void listenToTouches(Screen* screen, bool (Screen::*began)(const engine::Touch&),
                      void (Screen::*moved)(const engine::Touch&), void (Screen::*ended)(const engine::Touch&),
