@@ -55,11 +55,11 @@ protected:
     static const json& files() { return (*contract_)["files"]; }
     static const json& layouts() { return (*contract_)["layouts"]; }
 
-    // Calls fn(name, doc, spec) for every contract layout that is shipped.
+    // Calls fn(name, doc, needs) for every contract layout that is shipped.
     template <typename Fn>
     static void forShippedLayouts(Fn fn) {
-        for (const auto& [name, spec] : layouts().items()) {
-            if (const json* doc = tree_->layout(name)) fn(name, *doc, spec);
+        for (const auto& [name, needs] : layouts().items()) {
+            if (const json* doc = tree_->layout(name)) fn(name, *doc, needs);
         }
     }
 
@@ -67,7 +67,7 @@ protected:
     static std::map<std::string, const json*> reachableLayouts() {
         std::map<std::string, const json*> seen;
         std::vector<std::string> todo;
-        for (const auto& [name, spec] : layouts().items()) todo.push_back(name);
+        for (const auto& [name, needs] : layouts().items()) todo.push_back(name);
         while (!todo.empty()) {
             std::string name = todo.back();
             todo.pop_back();
@@ -147,8 +147,8 @@ TEST_F(Contract, PendingPatternsStillCoverMissingFiles) {
 
 TEST_F(Contract, LayoutNodesExist) {
     std::vector<std::string> bad;
-    forShippedLayouts([&](const std::string& name, const json& doc, const json& spec) {
-        for (const auto& path : spec.value("nodes", json::array())) {
+    forShippedLayouts([&](const std::string& name, const json& doc, const json& needs) {
+        for (const auto& path : needs.value("nodes", json::array())) {
             if (!tree_->find(doc["root"], path.get<std::string>())) bad.push_back(name + ": " + path.get<std::string>());
         }
     });
@@ -157,10 +157,10 @@ TEST_F(Contract, LayoutNodesExist) {
 
 TEST_F(Contract, LayoutAnimationsExistAndMove) {
     std::vector<std::string> bad;
-    forShippedLayouts([&](const std::string& name, const json& doc, const json& spec) {
+    forShippedLayouts([&](const std::string& name, const json& doc, const json& needs) {
         const json tl = doc.value("timeline", json::object());
         const json anims = tl.value("animations", json::object());
-        for (const auto& a : spec.value("animations", json::array())) {
+        for (const auto& a : needs.value("animations", json::array())) {
             std::string anim = a.get<std::string>();
             if (!anims.contains(anim)) {
                 bad.push_back(name + ": no animation " + anim);
@@ -186,9 +186,9 @@ TEST_F(Contract, LayoutAnimationsExistAndMove) {
 
 TEST_F(Contract, LayoutFramesLieInTheTimeline) {
     std::vector<std::string> bad;
-    forShippedLayouts([&](const std::string& name, const json& doc, const json& spec) {
+    forShippedLayouts([&](const std::string& name, const json& doc, const json& needs) {
         int duration = doc.value("timeline", json::object()).value("duration", -1);
-        for (const auto& f : spec.value("frames", json::array())) {
+        for (const auto& f : needs.value("frames", json::array())) {
             if (f.get<int>() < 0 || f.get<int>() > duration)
                 bad.push_back(name + ": frame " + std::to_string(f.get<int>()) + " outside [0, " +
                               std::to_string(duration) + "]");
