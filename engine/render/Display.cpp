@@ -76,7 +76,13 @@ std::unique_ptr<Display> Display::createOffscreen(int width, int height, const S
         d->videoInit_ = true;
         applyGlAttributes(attrs);
         d->window_ = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (d->window_ && d->makeRenderer(false) && d->accelerated_) return d;
+        if (d->window_ && d->makeRenderer(false) && d->accelerated_) {
+            // Swapping a surface nobody sees finishes nothing: Mesa's llvmpipe then keeps every
+            // frame's commands and their memory (tens of kilobytes per texture switch) queued,
+            // and a flush alone still lets them pile up.
+            d->glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+            return d;
+        }
     }
     log("display: no accelerated offscreen surface (%s); using the software renderer", SDL_GetError());
     return createSoftware(width, height);
@@ -169,6 +175,7 @@ bool Display::handleEvent(const SDL_Event& event) {
 
 void Display::present() {
     SDL_RenderPresent(renderer_);
+    if (glFinish_) glFinish_();
 }
 
 }  // namespace engine

@@ -53,7 +53,8 @@ public:
     bool handleEvent(const SDL_Event& event);
     // Re-reads the output size and applies the exact-fit scale.
     void refreshScale();
-    // Shows what was drawn (a no-op on the software offscreen surface).
+    // Shows what was drawn (a no-op on the software offscreen surface; the accelerated one
+    // waits until its GL commands are done, which its swap does not).
     void present();
 
 private:
@@ -63,6 +64,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // target of the software offscreen renderer
+    void (*glFinish_)() = nullptr;     // set on the accelerated offscreen surface
     bool videoInit_ = false;
     bool accelerated_ = false;
     bool visibleWindow_ = false;
