@@ -1,0 +1,290 @@
+// story_bench: the game's own screens against bare SDL, and the whole story.
+// One run prints one table: for each screen (the main menu, the five levels,
+// the level-complete popup over its level) the frame cost at its busiest
+// moment and the scene build time, each next to a bare-library yardstick as a
+// ratio; then the whole story: headless speed, start-up to the first frame,
+// peak resident memory, growth over round trips. Times are medians of rounds
+// measured side by side in this run; memory is measured in child processes.
+//
+//   story_bench [--rounds R] [--window FRAMES] [--trips N] [--startups N] [--shots DIR]
+//
+// --shots writes each screen's busiest frame drawn both ways, to see they match.
+
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "bench/FrameTimer.h"
+#include "bench/story/SceneBuild.h"
+#include "bench/story/ScreenFrames.h"
+#include "bench/story/StoryGame.h"
+#include "bench/story/StoryMemory.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostBridge.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/settings/SettingsStore.h"
+#include "shell/AppDelegate.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using clock_type = std::chrono::steady_clock;
+
+struct Options {
+    int rounds = 5;
+    int window = 15;
+    int trips = 50;
+    int startups = 5;
+    std::string shotsDir;
+};
+
+// The goals the table is held to.
+constexpr double kFrameRatioGoal = 1.3, kBuildRatioGoal = 1.5, kStorySpeedGoal = 500;
+constexpr double kStartUpGoalMs = 150, kPeakGoalMiB = 150, kGrowthGoalMiB = 2;
+
+const std::vector<std::string> kScreens = {"MainMenu",
+                                           "GamePlaySceneShopping",
+                                           "GamePlaySceneBreakfast",
+                                           "GamePlaySceneDecoration",
+                                           "GamePlaySceneMakeUp",
+                                           "GamePlaySceneWedding",
+                                           "LevelUp"};
+
+long long nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(clock_type::now().time_since_epoch()).count();
+}
+
+std::string assetRoot() {
+    wedding::Options o;
+    return wedding::findAssetRoot(o);
+}
+
+// Runs this program again with `args`; returns what it printed, and its peak resident KiB.
+std::string runChild(const std::vector<std::string>& args, long* peakKiB = nullptr) {
+    int out[2];
+    if (pipe(out) != 0) return "";
+    std::vector<std::string> all = {"/proc/self/exe"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (peakKiB) *peakKiB = usage.ru_maxrss;
+    return text;
+}
+
+// Child: start the game the way `wedding` does and print when its first frame is on screen.
+int startUpChild(const std::string& dataDir) {
+    auto& files = engine::FileUtils::instance();
+    files.setAssetRoots({assetRoot()});
+    files.setWritablePath(dataDir);
+    engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
+    engine::HostBridge::instance().setBackend(std::make_unique<engine::DesktopHost>());
+    engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
+    auto display = engine::Display::createOffscreen(960, 640);
+    if (!display) return 1;
+    auto renderer = std::make_unique<engine::Renderer>(*display);
+    weddingMain();
+    engine::Application* app = engine::Application::instance();
+    engine::SurfaceAttrs attrs;
+    app->initSurfaceAttrs(attrs);
+    app->applicationDidFinishLaunching();
+    renderer->renderFrame();
+    Uint32 px;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(display->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+    std::printf("first-frame-ns %lld\n", nowNs());
+    std::fflush(stdout);
+    engine::Director::instance().reset();
+    renderer.reset();
+    engine::SettingsStore::instance().close();
+    return 0;
+}
+
+int memoryChild(const std::string& what, const std::string& dataDir, int trips) {
+    auto display = engine::Display::createOffscreen(960, 640);
+    if (!display) return 1;
+    if (what == "peak") {
+        double played = bench::playStoryDrawn(*display, assetRoot(), dataDir);
+        std::printf("played %.1f peak %ld\n", played, bench::peakResidentKiB());
+    } else {
+        bench::RoundTrips r = bench::runRoundTrips(*display, assetRoot(), dataDir, trips);
+        std::printf("first %ld last %ld button %d fallback %d listeners %zu %zu textures %zu %zu\n", r.afterFirstKiB,
+                    r.afterLastKiB, r.homeByButton, r.homeByFallback, r.listenersFirst, r.listenersLast,
+                    r.texturesFirst, r.texturesLast);
+    }
+    return 0;
+}
+
+double storySpeed(const std::string& dataDir, double& gameSec, double& wallMs) {
+    std::vector<double> speeds, walls;
+    for (int i = 0; i < 3; ++i) {
+        auto t0 = clock_type::now();
+        bench::launchGame(assetRoot(), dataDir);
+        bench::StoryAutoplay story;
+        while (story.step()) {
+        }
+        double wall = std::chrono::duration<double>(clock_type::now() - t0).count();
+        gameSec = engine::Director::instance().gameTime();
+        speeds.push_back(gameSec / wall);
+        walls.push_back(wall * 1000);
+        engine::Director::instance().reset();
+    }
+    wallMs = bench::medianOf(walls);
+    return bench::medianOf(speeds);
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--rounds")) o.rounds = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--window")) o.window = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--trips")) o.trips = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--startups")) o.startups = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--shots")) o.shotsDir = argv[i + 1];
+        else std::fprintf(stderr, "story_bench: unknown option %s\n", argv[i]);
+    }
+    return o;
+}
+
+const char* mark(bool ok) { return ok ? "" : "  MISSED"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The game's log lines are not the bench's output.
+    engine::setLogQuiet(true);
+    fs::path scratch = fs::temp_directory_path() / ("story_bench-" + std::to_string(getpid()));
+    if (argc >= 3 && !std::strcmp(argv[1], "--child")) {
+        fs::path data = scratch / "data";
+        fs::create_directories(data);
+        int code = !std::strcmp(argv[2], "startup")
+                       ? startUpChild(data.string())
+                       : memoryChild(argv[2], data.string(), argc > 3 ? std::atoi(argv[3]) : 50);
+        fs::remove_all(scratch);
+        return code;
+    }
+    Options opt = parse(argc, argv);
+    fs::create_directories(scratch / "data");
+    const std::string data = (scratch / "data").string();
+    const std::string root = assetRoot();
+    if (!opt.shotsDir.empty()) fs::create_directories(opt.shotsDir);
+
+    // Start-up first, while nothing else of this run has warmed anything.
+    std::vector<double> startUps;
+    for (int i = 0; i < opt.startups; ++i) {
+        long long t0 = nowNs();
+        std::string said = runChild({"--child", "startup"});
+        long long t1 = 0;
+        if (std::sscanf(said.c_str(), "first-frame-ns %lld", &t1) == 1) startUps.push_back((t1 - t0) / 1e6);
+    }
+
+    auto display = engine::Display::createOffscreen(960, 640);
+    if (!display) {
+        std::fprintf(stderr, "story_bench: no offscreen surface\n");
+        return 1;
+    }
+    std::fprintf(stderr, "story_bench: surveying the story...\n");
+    auto busiest = bench::surveyStory(root, data);
+    std::map<std::string, bench::FrameCost> frames;
+    std::map<std::string, bench::BuildCost> builds;
+    for (const std::string& screen : kScreens) {
+        if (!busiest.count(screen)) continue;
+        std::fprintf(stderr, "story_bench: %s...\n", screen.c_str());
+        frames[screen] = bench::measureFrames(*display, root, data, screen, busiest[screen], opt.rounds, opt.window,
+                                              opt.shotsDir);
+        builds[screen] = bench::measureBuild(*display, root, data, screen, busiest[screen].over, opt.rounds);
+    }
+    double storyGameSec = 0, storyWallMs = 0;
+    double speed = storySpeed(data, storyGameSec, storyWallMs);
+    display.reset();
+
+    std::fprintf(stderr, "story_bench: memory (two child processes)...\n");
+    long peakKiB = 0;
+    double played = 0;
+    std::string peakText = runChild({"--child", "peak"}, &peakKiB);
+    std::sscanf(peakText.c_str(), "played %lf", &played);
+    long first = 0, last = 0, listeners0 = 0, listeners1 = 0, textures0 = 0, textures1 = 0;
+    int byButton = 0, byFallback = 0;
+    std::string tripText = runChild({"--child", "trips", std::to_string(opt.trips)});
+    std::sscanf(tripText.c_str(), "first %ld last %ld button %d fallback %d listeners %ld %ld textures %ld %ld", &first,
+                &last, &byButton, &byFallback, &listeners0, &listeners1, &textures0, &textures1);
+    fs::remove_all(scratch);
+
+    bool allMet = true;
+    std::printf("\nScreens at 960x640 on the %s renderer (offscreen), median of %d rounds\n\n",
+                "accelerated", opt.rounds);
+    std::printf("%-34s %16s | %9s %9s %6s %6s | %9s %9s %6s %9s\n", "screen", "busiest moment", "frame ms", "bare ms",
+                "ratio", "calls", "build ms", "bare ms", "ratio", "pics/files");
+    for (const std::string& screen : kScreens) {
+        if (!frames.count(screen)) {
+            std::printf("%-34s not reached by the autoplay\n", screen.c_str());
+            allMet = false;
+            continue;
+        }
+        const bench::BusiestMoment& m = busiest[screen];
+        const bench::FrameCost& f = frames[screen];
+        const bench::BuildCost& b = builds[screen];
+        double fr = f.bareMs > 0 ? f.engineMs / f.bareMs : 0, br = b.bareMs > 0 ? b.engineMs / b.bareMs : 0;
+        std::string name = screen == "LevelUp" ? "LevelUp (over " + m.over + ")" : screen;
+        char moment[32];
+        std::snprintf(moment, sizeof moment, "%.1f s, %d q", m.gameSec, m.quads);
+        std::printf("%-34s %16s | %9.3f %9.3f %6.2f %6d | %9.2f %9.2f %6.2f %5d/%-3d%s%s\n", name.c_str(), moment,
+                    f.engineMs, f.bareMs, fr, f.drawCalls, b.engineMs, b.bareMs, br, b.pictures, b.files,
+                    mark(fr <= kFrameRatioGoal), mark(br <= kBuildRatioGoal));
+        allMet = allMet && fr <= kFrameRatioGoal && br <= kBuildRatioGoal;
+    }
+    double startUpMs = bench::medianOf(startUps);
+    double peakMiB = peakKiB / 1024.0, growthMiB = (last - first) / 1024.0;
+    std::printf("\nThe whole story\n");
+    std::printf("  headless, no drawing: %.0f s of game in %.0f ms = %.0fx real time (goal >= %.0fx)%s\n",
+                storyGameSec, storyWallMs, speed, kStorySpeedGoal, mark(speed >= kStorySpeedGoal));
+    std::printf("  start-up to the first frame: %.1f ms, median of %zu processes (goal <= %.0f ms)%s\n", startUpMs,
+                startUps.size(), kStartUpGoalMs, mark(startUpMs > 0 && startUpMs <= kStartUpGoalMs));
+    std::printf("  peak resident: %.1f MiB, the story played with every frame drawn (%.0f s) (goal <= %.0f MiB)%s\n",
+                peakMiB, played, kPeakGoalMiB, mark(peakKiB > 0 && peakMiB <= kPeakGoalMiB));
+    std::printf("  growth over %d round trips main menu <-> each level: %+.2f MiB (%.1f -> %.1f MiB after the first and"
+                " the last; goal <= %.0f MiB)%s\n",
+                opt.trips, growthMiB, first / 1024.0, last / 1024.0, kGrowthGoalMiB,
+                mark(first > 0 && growthMiB <= kGrowthGoalMiB));
+    std::printf("    left by the home button %d times, by the fallback %d; listeners %ld -> %ld, cached pictures %ld -> %ld\n",
+                byButton, byFallback, listeners0, listeners1, textures0, textures1);
+    allMet = allMet && speed >= kStorySpeedGoal && startUpMs > 0 && startUpMs <= kStartUpGoalMs && peakKiB > 0 &&
+             peakMiB <= kPeakGoalMiB && first > 0 && growthMiB <= kGrowthGoalMiB;
+    std::printf("\ngoals: %s\n", allMet ? "all met" : "some MISSED (marked above)");
+    return 0;
+}

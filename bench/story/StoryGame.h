@@ -1,0 +1,43 @@
+#pragma once
+// The game in this process, the way a headless `wedding --autoplay` run has
+// it: committed assets, a settings store in memory, recording audio and host,
+// a fixed seed; then the story played by the autoplay, one frame per call.
+
+#include <string>
+
+#include "app/ScriptPlayer.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace bench {
+
+// Drops everything the last game left and launches a new one: the main menu runs.
+void launchGame(const std::string& assetRoot, const std::string& dataDir);
+
+// The bench's name of what is on screen: the scene's screen name, or "LevelUp" while the
+// level-complete popup is over it.
+std::string screenOf(engine::Scene* scene);
+
+class StoryAutoplay {
+public:
+    // Plays the game launchGame started.
+    StoryAutoplay();
+    // The autoplay's input due, then one frame. False (and no frame) once the story is over:
+    // a screen without a plan, or none new 10 s after the last plan.
+    bool step();
+    // Frames stepped since launch.
+    long long frames() const { return frames_; }
+
+private:
+    void followScene();
+
+    wedding::ScriptPlayer player_;
+    engine::Scene* lastScene_ = nullptr;
+    long long frames_ = 0;
+    long long idleFrames_ = 0;
+    bool over_ = false;
+};
+
+}  // namespace bench

@@ -1,0 +1,37 @@
+#pragma once
+// Memory of the whole story: the resident size, at its peak over the story
+// played with every frame drawn, and its growth over round trips between the
+// main menu and each level (scenes, pictures, sounds or listeners that stay
+// behind show up here). Each runs in a process of its own (StoryBench's
+// child modes), so one measure cannot inflate another.
+
+#include <string>
+
+namespace engine {
+class Display;
+}
+
+namespace bench {
+
+// Resident memory of this process now, KiB.
+long residentKiB();
+// The most this process has had resident, KiB.
+long peakResidentKiB();
+
+struct RoundTrips {
+    long afterFirstKiB = 0, afterLastKiB = 0;  // resident after the first trip and after the last
+    int trips = 0;
+    int homeByButton = 0, homeByFallback = 0;    // how levels were left
+    size_t listenersFirst = 0, listenersLast = 0;
+    size_t texturesFirst = 0, texturesLast = 0;  // cached pictures, back on the main menu
+};
+
+// `trips` times: from the main menu into each level in turn and back home by its home button
+// (or, if the button does not answer, the way the popup's home goes), drawing as it goes.
+RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
+                         int trips);
+
+// Plays the whole story drawing every frame; returns the game seconds played.
+double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir);
+
+}  // namespace bench
