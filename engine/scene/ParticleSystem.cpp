@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/base/Log.h"
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 
 uint64_t seedCounter = 0;
+// Live particles one system may have (the game's effects use at most a few hundred).
+constexpr int kMaxParticles = 10000;
 
 // splitmix64: spreads consecutive counter values into unrelated seeds.
 uint64_t mixSeed(uint64_t x) {
@@ -53,21 +56,29 @@ private:
         const std::string t = v.name();
         if (t != "real" && t != "integer") { wrongType(key); return false; }
         out = v.text().as_double();
+        // "inf", "nan" and 1e999 read as numbers too.
+        if (!std::isfinite(out)) { wrongType(key); return false; }
+        return true;
+    }
+    // A number that fits T (a value out of its range would be undefined to convert).
+    template <class T> bool numberAs(const std::string& key, const pugi::xml_node& v, T& out) {
+        double d;
+        if (!number(key, v, d)) return false;
+        if (d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+            d > static_cast<double>(std::numeric_limits<T>::max())) { wrongType(key); return false; }
+        out = static_cast<T>(d);
         return true;
     }
     template <class T> void num(const std::string& key, const pugi::xml_node& v, T& out) {
-        double d;
-        if (number(key, v, d)) out = static_cast<T>(d);
+        T value;
+        if (numberAs(key, v, value)) out = value;
     }
     void reals(const std::string& key, const pugi::xml_node& v, float* out, int n) {
         if (std::string(v.name()) != "array") { wrongType(key); return; }
         float tmp[4] = {0, 0, 0, 0};
         int i = 0;
-        for (pugi::xml_node e = v.first_child(); e && i < n; e = e.next_sibling(), ++i) {
-            const std::string t = e.name();
-            if (t != "real" && t != "integer") { wrongType(key); return; }
-            tmp[i] = e.text().as_float();
-        }
+        for (pugi::xml_node e = v.first_child(); e && i < n; e = e.next_sibling(), ++i)
+            if (!numberAs(key, e, tmp[i])) return;
         if (i != n) { wrongType(key); return; }
         std::copy(tmp, tmp + n, out);
     }
@@ -129,6 +140,12 @@ bool ParticleSystem::loadConfig(const std::string& file, ParticleConfig& out) {
     }
     ParticleConfig c;
     PlistReader(file, c).read(dict);
+    // Room for every particle is reserved up front: a file asking for billions must not take the memory.
+    if (c.maxParticles > kMaxParticles) {
+        log("particle file %s: maxParticles %d is more than %d; %d kept", file.c_str(), c.maxParticles,
+            kMaxParticles, kMaxParticles);
+        c.maxParticles = kMaxParticles;
+    }
     c.maxParticles = std::max(0, c.maxParticles);
     out = c;
     return true;
