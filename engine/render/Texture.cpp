@@ -11,6 +11,24 @@
 
 namespace engine {
 
+namespace {
+
+// Only the game's own kinds of picture: a downloaded one is outside input, and
+// SDL_image's other decoders (SVG, TGA, ...) are no business of ours.
+SDL_Surface* loadPngOrJpeg(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    const char* type = IMG_isPNG(file) ? "PNG" : IMG_isJPG(file) ? "JPG" : nullptr;
+    if (!type) {
+        SDL_RWclose(file);
+        SDL_SetError("neither PNG nor JPEG");
+        return nullptr;
+    }
+    return IMG_LoadTyped_RW(file, 1, type);
+}
+
+}  // namespace
+
 bool Texture::readPngSize(const std::string& fullPath, int& width, int& height) {
     std::FILE* f = std::fopen(fullPath.c_str(), "rb");
     if (!f) return false;
@@ -72,7 +90,7 @@ RefPtr<Texture> Texture::softDot() {
 
 SDL_Surface* Texture::surface() {
     if (surface_ || decodeFailed_ || path_.empty()) return surface_;
-    SDL_Surface* loaded = IMG_Load(path_.c_str());
+    SDL_Surface* loaded = loadPngOrJpeg(path_);
     if (!loaded) {
         decodeFailed_ = true;
         log("picture %s cannot be decoded: %s", path_.c_str(), IMG_GetError());
