@@ -2,11 +2,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace wedding {
 
 namespace {
+
+constexpr double kMaxCoordinate = 1e9;
+constexpr double kMaxWaitSec = 1e6;
+constexpr double kMaxDragSteps = 100000;
 
 bool parseNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
@@ -25,6 +31,8 @@ bool readPoint(std::vector<std::string>& words, size_t& i, ScriptPoint& p) {
     }
     double x, y;
     if (i + 1 >= words.size() || !parseNumber(words[i], x) || !parseNumber(words[i + 1], y)) return false;
+    // Points are floats: a larger number would become infinite.
+    if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) return false;
     p.x = static_cast<float>(x);
     p.y = static_cast<float>(y);
     i += 2;
@@ -63,7 +71,8 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
         size_t i = 1;
         if (op == "wait") {
             c.op = ScriptOp::Wait;
-            if (w.size() != 2 || !parseNumber(w[1], c.seconds) || c.seconds < 0) return fail("wait needs seconds");
+            if (w.size() != 2 || !parseNumber(w[1], c.seconds) || c.seconds < 0 || c.seconds > kMaxWaitSec)
+                return fail("wait needs seconds");
             i = 2;
         } else if (op == "down" || op == "move" || op == "up" || op == "cancel" || op == "tap") {
             c.op = op == "down"   ? ScriptOp::Down
@@ -77,7 +86,7 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
             if (!readPoint(w, i, c.a) || !readPoint(w, i, c.b)) return fail("drag needs two points");
             if (i < w.size()) {
                 double steps;
-                if (!parseNumber(w[i], steps) || steps < 1 || steps != std::floor(steps))
+                if (!parseNumber(w[i], steps) || steps < 1 || steps > kMaxDragSteps || steps != std::floor(steps))
                     return fail("drag steps must be a positive whole number");
                 c.steps = static_cast<int>(steps);
                 ++i;
@@ -102,7 +111,9 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
             if (c.type == "bool") {
                 if (c.value != "true" && c.value != "false") return fail("bool value must be true or false");
             } else if (c.type == "int") {
-                if (!parseNumber(c.value, number) || number != std::floor(number)) return fail("int value expected");
+                if (!parseNumber(c.value, number) || number != std::floor(number) ||
+                    number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                    return fail("int value expected");
             } else if (c.type != "string") {
                 return fail("type must be bool, int or string");
             }

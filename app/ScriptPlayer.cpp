@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/NodeLocator.h"
 #include "engine/app/Application.h"
@@ -25,7 +26,8 @@ void ScriptPlayer::applySet(const ScriptCommand& c) {
     if (c.type == "bool")
         store.setBool(c.key, c.value == "true");
     else if (c.type == "int")
-        store.setInt(c.key, static_cast<int>(std::stoll(c.value)));
+        // The parser read the number with strtod ("1e3" is 1000) and checked that it fits an int.
+        store.setInt(c.key, static_cast<int>(std::strtod(c.value.c_str(), nullptr)));
     else
         store.setString(c.key, c.value);
 }
