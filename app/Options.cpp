@@ -20,6 +20,10 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--shot-every", o.shotEverySec, "Seconds of game time between two shots")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--autoplay", o.autoplay, "Play the story like a player would");
+    cli.add_option("--monkey", o.monkeyEvents, "Play N random events over every screen (same --seed, same run)")
+        ->check(CLI::PositiveNumber)
+        ->excludes("--autoplay")
+        ->excludes("--script");
     cli.add_flag("--demo", o.demo, "Run the engine's small demo scene instead of the game");
     cli.add_option("--level", o.startLevel, "Start the story at this level (1-5) instead of the main menu")
         ->check(CLI::Range(1, 5));

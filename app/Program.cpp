@@ -17,6 +17,7 @@
 #include "app/Autoplay.h"
 #include "app/AutoplayProgress.h"
 #include "app/DemoScene.h"
+#include "app/Monkey.h"
 #include "app/Recorder.h"
 #include "app/ScriptPlayer.h"
 #include "engine/app/Application.h"
@@ -71,6 +72,7 @@ struct Session {
     std::unique_ptr<engine::Renderer> renderer;
     ScriptPlayer player;
     std::unique_ptr<Recorder> recorder;  // --record
+    std::unique_ptr<Monkey> monkey;      // --monkey: plays instead of the script
     AutoplayProgress progress;
     bool hasScript = false;
     bool autoplayDone = false;
@@ -94,8 +96,12 @@ struct Session {
     // After each stepped frame: the script player and the recorder count it.
     void frameStepped() {
         player.afterFrame();
+        if (monkey) monkey->afterFrame();
         if (recorder) recorder->afterFrame();
     }
+
+    // The input due before the next frame, from the monkey or the script; false when none is owed.
+    bool inputBeforeFrame(double frameSec) { return monkey ? monkey->beforeFrame(frameSec) : player.beforeFrame(frameSec); }
 
     // The offscreen surface of a headless run, made when a frame is first needed.
     engine::Renderer* headlessRenderer() {
@@ -229,6 +235,8 @@ void shutDown(int code) {
 // Why a run must stop now, if it must: a status, or -1 to go on.
 int stopStatus(Session& s, long long framesRun) {
     Director& director = Director::instance();
+    // The monkey opens the game again when it quits.
+    if (s.monkey) s.monkey->relaunchIfEnded();
     if (engine::strictMissHappened()) {
         std::fprintf(stderr, "strict assets: missing %s\n", engine::firstStrictMiss().c_str());
         return kExitMissingAsset;
@@ -253,10 +261,11 @@ int runHeadless(Session& s) {
     while (true) {
         int status = stopStatus(s, framesRun);
         if (status >= 0) return status;
-        bool owed = s.player.beforeFrame(frameSec);
+        bool owed = s.inputBeforeFrame(frameSec);
         status = stopStatus(s, framesRun);
         if (status >= 0) return status;
         if (!owed) {
+            if (s.monkey) return 0;
             if (s.options.autoplay) {
                 if (s.autoplayDone) return 0;
                 if (++idleFrames > autoplayPatienceFrames) {
@@ -350,7 +359,7 @@ int runWindow(Session& s) {
             pendingSec -= frameSec;
             int status = stopStatus(s, framesRun);
             if (status >= 0) return status;
-            s.player.beforeFrame(frameSec);
+            s.inputBeforeFrame(frameSec);
             director.stepFrame();
             s.frameStepped();
             ++framesRun;
@@ -403,8 +412,8 @@ int runProgram(const Options& options) {
         commands = std::move(script->commands);
         s.hasScript = true;
     }
-    if (options.headless && !s.hasScript && !options.autoplay && options.seconds <= 0) {
-        std::fprintf(stderr, "wedding --headless needs --script, --autoplay or --seconds\n");
+    if (options.headless && !s.hasScript && !options.autoplay && options.monkeyEvents == 0 && options.seconds <= 0) {
+        std::fprintf(stderr, "wedding --headless needs --script, --autoplay or --seconds (or --monkey)\n");
         return kExitUsage;
     }
     if (!options.traceFile.empty() && !engine::trace::openFile(options.traceFile)) {
@@ -448,7 +457,10 @@ int runProgram(const Options& options) {
     }
 
     launch(options);
+    if (options.monkeyEvents > 0)
+        s.monkey = std::make_unique<Monkey>(options.monkeyEvents, options.seed.value_or(1), options.startLevel);
     int code = options.headless ? runHeadless(s) : runWindow(s);
+    if (s.monkey) std::fprintf(stderr, "%s\n", s.monkey->summary().c_str());
     if (s.recorder) s.recorder->finish();
     engine::deliverCaptures(true);
     s.renderer.reset();

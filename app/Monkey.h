@@ -1,0 +1,53 @@
+#pragma once
+// The monkey: random input for soak runs. Taps (anywhere, or on a node that
+// is shown), drags, long presses, cancelled touches, back keys, trips to the
+// background and scene changes, with random pauses between them. The events
+// are shared out over every screen (the main menu and the levels, in turn),
+// and a quit through the exit dialog starts the game again. The same seed
+// gives the same run.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/ScriptPlayer.h"
+
+namespace wedding {
+
+enum class MonkeyEvent { Tap, TapNode, Drag, LongPress, Cancel, BackKey, Background, SceneChange, Relaunch, Count };
+
+class Monkey {
+public:
+    // `events` events in all, drawn from `seed`, starting on `firstScreen` (0 the main menu, 1..5 a level).
+    Monkey(long long events, std::uint64_t seed, int firstScreen = 0);
+
+    // Issues the input due before the next frame; false once every event has played out.
+    bool beforeFrame(double frameSec);
+    // Counts one stepped frame.
+    void afterFrame() { player_.afterFrame(); }
+    // The game asked to quit: starts it again like a player would (true), or false when the run is over.
+    bool relaunchIfEnded();
+    // Events issued so far.
+    long long eventsDone() const { return done_; }
+    // "events 2000: tap 512, tap-node 601, ..." for the end of a run.
+    std::string summary() const;
+
+private:
+    void nextEvent(double frameSec);
+    void changeScene(int screen);
+    std::uint64_t next();                   // splitmix64
+    double uniform();                       // 0..1
+    int below(int n);                       // 0..n-1
+    bool randomShownPoint(float& x, float& y);
+    void randomPoint(float& x, float& y);
+    void wait(double seconds);
+
+    ScriptPlayer player_;
+    long long budget_, done_ = 0;
+    long long perScreen_;
+    int firstScreen_;
+    std::uint64_t state_;
+    std::array<long long, static_cast<std::size_t>(MonkeyEvent::Count)> counts_{};
+};
+
+}  // namespace wedding
