@@ -136,6 +136,7 @@ void Renderer::readBackForCaptures(bool designSized) {
 void Renderer::drawScene(Node* root) {
     collectDrawList(root, items_);
     stats_.nodes += int(items_.size());
+    decodeNewPictures();
     for (const DrawItem& item : items_) {
         switch (item.node->drawKind()) {
             case DrawKind::Sprite: drawSprite(item); break;
@@ -144,6 +145,26 @@ void Renderer::drawScene(Node* root) {
             case DrawKind::None: break;
         }
     }
+}
+
+void Renderer::decodeNewPictures() {
+    newPictures_.clear();
+    for (const DrawItem& item : items_) {
+        Texture* t = nullptr;
+        switch (item.node->drawKind()) {
+            case DrawKind::Sprite: t = static_cast<Sprite*>(item.node)->texture(); break;
+            case DrawKind::ProgressBar: t = static_cast<ProgressBar*>(item.node)->texture(); break;
+            case DrawKind::Particles: {
+                auto* system = static_cast<ParticleSystem*>(item.node);
+                if (!system->particles().empty()) t = system->texture();
+                break;
+            }
+            case DrawKind::None: break;
+        }
+        if (t && !t->isDecoded() && !(t->gpuOwner() == this && t->gpuHandle())) newPictures_.push_back(t);
+    }
+    // A screen's first frame: its pictures decode together rather than one by one as they are drawn.
+    if (newPictures_.size() > 1) Texture::decodeAll(newPictures_);
 }
 
 void Renderer::drawSprite(const DrawItem& item) {

@@ -3,7 +3,8 @@
 // overlay) on a Display: sprites, progress bars and particles as textured
 // quads with full affine transforms, cascaded opacity and tint, batched by
 // texture and blend. Pictures are uploaded lazily and kept in the Texture's
-// GPU slot. Pending screen captures are read back from the frame it draws.
+// GPU slot; those a frame shows for the first time decode together, on
+// several threads. Pending screen captures are read back from the frame it draws.
 // Destroy the Renderer before its Display.
 
 #include <SDL.h>
@@ -53,6 +54,7 @@ public:
 
 private:
     void drawScene(Node* root);
+    void decodeNewPictures();
     void drawSprite(const DrawItem& item);
     void drawProgressBar(const DrawItem& item);
     void drawParticles(const DrawItem& item);
@@ -66,6 +68,7 @@ private:
     BlendModes modes_;
     QuadBatch batch_;
     std::vector<DrawItem> items_;       // reused every frame
+    std::vector<Texture*> newPictures_;  // pictures of this frame not decoded yet
     std::vector<SDL_Vertex> fan_;       // radial progress bars
     std::vector<Vec2> fanPoints_;
     std::vector<WeakPtr<Texture>> uploaded_;  // textures holding our GPU handles

@@ -88,24 +88,29 @@ RefPtr<Texture> Texture::softDot() {
     return fromSurface("<soft dot>", s);
 }
 
+SDL_Surface* Texture::decodeFile(const std::string& path) {
+    SDL_Surface* loaded = loadPngOrJpeg(path);
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+void Texture::adoptPixels(SDL_Surface* rgba) {
+    surface_ = rgba;
+    width_ = surface_->w;
+    height_ = surface_->h;
+}
+
 SDL_Surface* Texture::surface() {
     if (surface_ || decodeFailed_ || path_.empty()) return surface_;
-    SDL_Surface* loaded = loadPngOrJpeg(path_);
-    if (!loaded) {
+    SDL_Surface* rgba = decodeFile(path_);
+    if (!rgba) {
         decodeFailed_ = true;
         log("picture %s cannot be decoded: %s", path_.c_str(), IMG_GetError());
         return nullptr;
     }
-    surface_ = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                   ? loaded
-                   : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (surface_ != loaded) SDL_FreeSurface(loaded);
-    if (!surface_) {
-        decodeFailed_ = true;
-        return nullptr;
-    }
-    width_ = surface_->w;
-    height_ = surface_->h;
+    adoptPixels(rgba);
     return surface_;
 }
 

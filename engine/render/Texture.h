@@ -5,6 +5,7 @@
 // headless runs never decode a picture they do not draw.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -34,6 +35,9 @@ public:
     SDL_Surface* surface();
     // True once the pixels are decoded.
     bool isDecoded() const { return surface_ != nullptr; }
+    // Decodes the pictures among `textures` that are not decoded yet on several threads at once
+    // (a screen's first frame shows dozens); one that fails is left for its surface() to report.
+    static void decodeAll(const std::vector<Texture*>& textures);
     // Frees the decoded pixels (they are decoded again when asked).
     void releaseSurface();
 
@@ -53,6 +57,9 @@ public:
 private:
     friend class TextureCache;
     Texture() = default;
+    // The file's pixels as RGBA32, or null (SDL's error says why); safe on any thread.
+    static SDL_Surface* decodeFile(const std::string& path);
+    void adoptPixels(SDL_Surface* rgba);
     std::string name_, path_;
     int width_ = 0, height_ = 0;
     SDL_Surface* surface_ = nullptr;

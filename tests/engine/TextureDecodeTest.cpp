@@ -1,0 +1,78 @@
+// Decoding a screen's pictures together gives each the pixels it would have
+// decoded alone; bad files and repeats are handled as one by one.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A w x h picture whose every pixel says which picture it is.
+std::string writePicture(const fs::path& dir, int index, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, Uint8(index * 20), 100, Uint8(255 - index), 200));
+    std::string name = "p";  // (built in steps: GCC 12 warns falsely on "p" + to_string)
+    name += std::to_string(index);
+    name += ".png";
+    std::string path = (dir / name).string();
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+TEST(TextureDecode, ManyPicturesAtOnceMatchOneByOneAndBadFilesWaitForTheirReport) {
+    fs::path dir = fs::temp_directory_path() / ("wedding-decode-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<engine::RefPtr<engine::Texture>> together, alone;
+    for (int i = 0; i < 12; ++i) {
+        std::string path = writePicture(dir, i, 40 + i, 30);
+        together.push_back(engine::Texture::fromFile(path));
+        alone.push_back(engine::Texture::fromFile(path));
+    }
+    // A PNG header with nothing behind it: its size reads, its pixels never come.
+    std::string broken = (dir / "broken.png").string();
+    {
+        std::ifstream good(dir / "p0.png", std::ios::binary);
+        std::string head(33, '\0');
+        good.read(head.data(), 33);
+        std::ofstream(broken, std::ios::binary) << head;
+    }
+    auto bad = engine::Texture::fromFile(broken);
+    ASSERT_TRUE(bad);
+
+    std::vector<engine::Texture*> asked;
+    for (auto& t : together) asked.push_back(t.get());
+    asked.push_back(together[3].get());  // a picture shown twice in the frame
+    asked.push_back(bad.get());
+    asked.push_back(nullptr);
+    engine::Texture::decodeAll(asked);
+
+    for (size_t i = 0; i < together.size(); ++i) {
+        ASSERT_TRUE(together[i]->isDecoded()) << i;
+        SDL_Surface* a = together[i]->surface();
+        SDL_Surface* b = alone[i]->surface();
+        ASSERT_TRUE(b);
+        ASSERT_EQ(a->w, b->w);
+        ASSERT_EQ(a->format->format, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < a->h; ++y)
+            ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                                     static_cast<Uint8*>(b->pixels) + y * b->pitch, size_t(a->w) * 4))
+                << "picture " << i << " row " << y;
+    }
+    EXPECT_FALSE(bad->isDecoded());
+    EXPECT_EQ(bad->surface(), nullptr) << "the broken picture fails where it is drawn, with its log line";
+    fs::remove_all(dir);
+}
+
+}  // namespace
