@@ -14,6 +14,7 @@
 
 #include "app/AutoplayProgress.h"
 #include "bench/FrameTimer.h"
+#include "bench/story/BareFrame.h"
 #include "bench/story/StoryGame.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -53,8 +54,10 @@ std::set<std::string> uploaded(engine::Renderer& renderer) {
     return paths;
 }
 
-// The yardstick: the same pictures and files through the libraries, one after the other.
-double bareLoad(SDL_Renderer* sdl, const std::vector<std::string>& pictures, const std::set<std::string>& files) {
+// The yardstick: the same pictures and files through the libraries, one after the other, then the
+// same first frame drawn with bare SDL calls.
+double bareLoad(SDL_Renderer* sdl, const std::vector<std::string>& pictures, const std::set<std::string>& files,
+                const BareFrame& frame) {
     std::vector<SDL_Texture*> textures;
     auto t0 = clock::now();
     for (const std::string& path : pictures) {
@@ -74,6 +77,9 @@ double bareLoad(SDL_Renderer* sdl, const std::vector<std::string>& pictures, con
             (void)doc;
         }
     }
+    static std::vector<SDL_Vertex> vertices;
+    static std::vector<int> indices;
+    drawBare(sdl, frame, 640, vertices, indices);
     syncGpu(sdl);
     double ms = msSince(t0);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
@@ -123,9 +129,11 @@ BuildCost measureBuild(engine::Display& display, const std::string& assetRoot, c
         std::vector<std::string> pictures;
         for (const std::string& p : uploaded(renderer))
             if (!before.count(p)) pictures.push_back(p);
+        BareFrame frame;
+        captureFrame(renderer, frame);
+        double bare = bareLoad(sdl, pictures, read, frame);
         level = nullptr;
         director.reset();
-        double bare = bareLoad(sdl, pictures, read);
         cost.pictures = int(pictures.size());
         cost.files = int(read.size());
         if (round < 0) continue;

@@ -1,9 +1,10 @@
 #pragma once
 // Scene build time: from creating a screen (the texture cache emptied as the
 // scenes do, layouts not parsed yet) to its first rendered frame, next to a
-// bare loop that loads what that took with the libraries alone: the pictures
-// the first frame uploaded (IMG_Load, SDL_CreateTextureFromSurface) and the
-// files it read (read whole, JSON or XML parsed).
+// bare loop that loads what that took with the libraries alone, one after the
+// other: the pictures the first frame uploaded (IMG_Load,
+// SDL_CreateTextureFromSurface) and the files it read (read whole, JSON or XML
+// parsed), then that first frame drawn with bare SDL calls.
 
 #include <string>
 

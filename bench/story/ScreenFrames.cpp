@@ -82,7 +82,8 @@ FrameCost measureFrames(engine::Display& display, const std::string& assetRoot, 
         renderer.draw();
         syncGpu(sdl);
 
-        double engineTotal = 0;
+        // Engine and yardstick take turns frame by frame, so both see the machine's same ups and downs.
+        double engineTotal = 0, bareTotal = 0;
         int stepped = 0;
         for (int i = 0; i < windowFrames; ++i) {
             auto t0 = clock::now();
@@ -91,7 +92,13 @@ FrameCost measureFrames(engine::Display& display, const std::string& assetRoot, 
             syncGpu(sdl);
             display.present();
             engineTotal += msSince(t0);
-            captureFrame(renderer, frames[stepped++]);  // untimed: the yardstick's input
+            BareFrame& frame = frames[stepped++];
+            captureFrame(renderer, frame);  // untimed: what the yardstick draws
+            t0 = clock::now();
+            drawBare(sdl, frame, designH, vertices, indices);
+            syncGpu(sdl);
+            display.present();
+            bareTotal += msSince(t0);
         }
         if (stepped == 0) break;
         cost.drawCalls = renderer.lastFrameStats().drawCalls;
@@ -99,16 +106,6 @@ FrameCost measureFrames(engine::Display& display, const std::string& assetRoot, 
             engine::saveFrame(shotsDir + "/" + screen + "-engine.png");
             renderer.draw();
             engine::deliverCaptures(true);
-        }
-
-        auto t0 = clock::now();
-        for (int i = 0; i < stepped; ++i) {
-            drawBare(sdl, frames[i], designH, vertices, indices);
-            syncGpu(sdl);
-            display.present();
-        }
-        double bareTotal = msSince(t0);
-        if (round == rounds - 1 && !shotsDir.empty()) {
             drawBare(sdl, frames[stepped - 1], designH, vertices, indices);
             saveBare(sdl, shotsDir + "/" + screen + "-bare.png");
         }

@@ -2,8 +2,9 @@
 // Frame cost at each screen's busiest moment: a survey plays the story once
 // and finds, per screen, the frame that draws the most quads; each round then
 // plays the story again up to just before it and times a window of frames
-// through the engine (input, Director::stepFrame, Renderer::draw) and the same
-// frames' sprites drawn by the bare yardstick, on the same renderer.
+// through the engine (input, Director::stepFrame, Renderer::draw), each
+// followed by the same frame's sprites drawn by the bare yardstick on the same
+// renderer.
 
 #include <map>
 #include <string>
@@ -31,7 +32,7 @@ struct FrameCost {
 // Plays the story once (no drawing) and returns, per screen (see screenOf), its busiest frame.
 std::map<std::string, BusiestMoment> surveyStory(const std::string& assetRoot, const std::string& dataDir);
 
-// Times `windowFrames` frames from `frames / 2` before the moment, `rounds` times, alternating engine and bare.
+// Times `windowFrames` frames from half of them before the moment, `rounds` times, engine and bare in turn.
 // With a shots folder, writes the last frame of each way as <screen>-engine.png and <screen>-bare.png.
 FrameCost measureFrames(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
                         const std::string& screen, const BusiestMoment& moment, int rounds, int windowFrames,

@@ -6,9 +6,10 @@
 // peak resident memory, growth over round trips. Times are medians of rounds
 // measured side by side in this run; memory is measured in child processes.
 //
-//   story_bench [--rounds R] [--window FRAMES] [--trips N] [--startups N] [--shots DIR]
+//   story_bench [--rounds R] [--window FRAMES] [--trips N] [--startups N] [--shots DIR] [--only SCREEN]
 //
-// --shots writes each screen's busiest frame drawn both ways, to see they match.
+// --shots writes each screen's busiest frame drawn both ways, to see they match;
+// --only measures one screen's row and nothing else (to profile it).
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -50,11 +51,12 @@ namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 
 struct Options {
-    int rounds = 5;
+    int rounds = 7;
     int window = 15;
     int trips = 50;
     int startups = 5;
     std::string shotsDir;
+    std::string only;  // one screen's rows and nothing else (profiling)
 };
 
 // The goals the table is held to.
@@ -78,11 +80,12 @@ std::string assetRoot() {
     return wedding::findAssetRoot(o);
 }
 
-// Runs this program again with `args`; returns what it printed, and its peak resident KiB.
-std::string runChild(const std::vector<std::string>& args, long* peakKiB = nullptr) {
+// Runs `program` with `args`; returns what it printed on standard output, and its peak resident KiB.
+// Its standard error goes nowhere.
+std::string runProcess(const std::string& program, const std::vector<std::string>& args, long* peakKiB = nullptr) {
     int out[2];
     if (pipe(out) != 0) return "";
-    std::vector<std::string> all = {"/proc/self/exe"};
+    std::vector<std::string> all = {program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
@@ -92,7 +95,8 @@ std::string runChild(const std::vector<std::string>& args, long* peakKiB = nullp
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
-        execv("/proc/self/exe", argv.data());
+        if (std::FILE* null = std::fopen("/dev/null", "w")) dup2(fileno(null), 2);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -105,6 +109,35 @@ std::string runChild(const std::vector<std::string>& args, long* peakKiB = nullp
     wait4(pid, &status, 0, &usage);
     if (peakKiB) *peakKiB = usage.ru_maxrss;
     return text;
+}
+
+// Runs this program again in one of its child modes.
+std::string runChild(const std::vector<std::string>& args, long* peakKiB = nullptr) {
+    return runProcess("/proc/self/exe", args, peakKiB);
+}
+
+// The `wedding` program itself plays the story headless (a first launch each time); game seconds over wall seconds.
+double programStorySpeed(const fs::path& scratch, double& gameSec, double& wallMs) {
+    std::vector<double> speeds, walls;
+    for (int i = 0; i < 3; ++i) {
+        fs::path dir = scratch / ("program-" + std::to_string(i));
+        fs::create_directories(dir);
+        auto t0 = clock_type::now();
+        runProcess(WEDDING_BINARY, {"--headless", "--autoplay", "--seed", "4", "--data-dir", (dir / "data").string(),
+                                    "--trace", (dir / "trace.jsonl").string()});
+        double wall = std::chrono::duration<double>(clock_type::now() - t0).count();
+        // The game time the run ended at: the trace's last line.
+        std::FILE* f = std::fopen((dir / "trace.jsonl").c_str(), "r");
+        char line[512];
+        double t = 0;
+        while (f && std::fgets(line, sizeof line, f)) std::sscanf(line, "{\"t\":%lf", &t);
+        if (f) std::fclose(f);
+        gameSec = t;
+        speeds.push_back(t / wall);
+        walls.push_back(wall * 1000);
+    }
+    wallMs = bench::medianOf(walls);
+    return bench::medianOf(speeds);
 }
 
 // Child: start the game the way `wedding` does and print when its first frame is on screen.
@@ -136,6 +169,8 @@ int startUpChild(const std::string& dataDir) {
 }
 
 int memoryChild(const std::string& what, const std::string& dataDir, int trips) {
+    // Sounds are decoded and mixed as in a window, on a device nobody hears.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto display = engine::Display::createOffscreen(960, 640);
     if (!display) return 1;
     if (what == "peak") {
@@ -143,8 +178,8 @@ int memoryChild(const std::string& what, const std::string& dataDir, int trips) 
         std::printf("played %.1f peak %ld\n", played, bench::peakResidentKiB());
     } else {
         bench::RoundTrips r = bench::runRoundTrips(*display, assetRoot(), dataDir, trips);
-        std::printf("first %ld last %ld button %d fallback %d listeners %zu %zu textures %zu %zu\n", r.afterFirstKiB,
-                    r.afterLastKiB, r.homeByButton, r.homeByFallback, r.listenersFirst, r.listenersLast,
+        std::printf("first %ld last %ld raw %ld %ld button %d fallback %d listeners %zu %zu textures %zu %zu\n",
+                    r.afterFirstKiB, r.afterLastKiB, r.rawFirstKiB, r.rawLastKiB, r.homeByButton, r.homeByFallback, r.listenersFirst, r.listenersLast,
                     r.texturesFirst, r.texturesLast);
     }
     return 0;
@@ -176,6 +211,7 @@ Options parse(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--trips")) o.trips = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--startups")) o.startups = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--shots")) o.shotsDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--only")) o.only = argv[i + 1];
         else std::fprintf(stderr, "story_bench: unknown option %s\n", argv[i]);
     }
     return o;
@@ -206,7 +242,7 @@ int main(int argc, char** argv) {
 
     // Start-up first, while nothing else of this run has warmed anything.
     std::vector<double> startUps;
-    for (int i = 0; i < opt.startups; ++i) {
+    for (int i = 0; opt.only.empty() && i < opt.startups; ++i) {
         long long t0 = nowNs();
         std::string said = runChild({"--child", "startup"});
         long long t1 = 0;
@@ -223,14 +259,24 @@ int main(int argc, char** argv) {
     std::map<std::string, bench::FrameCost> frames;
     std::map<std::string, bench::BuildCost> builds;
     for (const std::string& screen : kScreens) {
-        if (!busiest.count(screen)) continue;
+        if (!busiest.count(screen) || (!opt.only.empty() && screen != opt.only)) continue;
         std::fprintf(stderr, "story_bench: %s...\n", screen.c_str());
         frames[screen] = bench::measureFrames(*display, root, data, screen, busiest[screen], opt.rounds, opt.window,
                                               opt.shotsDir);
         builds[screen] = bench::measureBuild(*display, root, data, screen, busiest[screen].over, opt.rounds);
     }
-    double storyGameSec = 0, storyWallMs = 0;
-    double speed = storySpeed(data, storyGameSec, storyWallMs);
+    if (!opt.only.empty()) {
+        const bench::FrameCost& f = frames[opt.only];
+        const bench::BuildCost& b = builds[opt.only];
+        std::printf("%s: frame %.3f ms, bare %.3f ms; build %.2f ms, bare %.2f ms\n", opt.only.c_str(), f.engineMs,
+                    f.bareMs, b.engineMs, b.bareMs);
+        display.reset();
+        fs::remove_all(scratch);
+        return 0;
+    }
+    double storyGameSec = 0, storyWallMs = 0, programGameSec = 0, programWallMs = 0;
+    double inProcess = storySpeed(data, storyGameSec, storyWallMs);
+    double speed = programStorySpeed(scratch, programGameSec, programWallMs);
     display.reset();
 
     std::fprintf(stderr, "story_bench: memory (two child processes)...\n");
@@ -238,11 +284,11 @@ int main(int argc, char** argv) {
     double played = 0;
     std::string peakText = runChild({"--child", "peak"}, &peakKiB);
     std::sscanf(peakText.c_str(), "played %lf", &played);
-    long first = 0, last = 0, listeners0 = 0, listeners1 = 0, textures0 = 0, textures1 = 0;
+    long first = 0, last = 0, rawFirst = 0, rawLast = 0, listeners0 = 0, listeners1 = 0, textures0 = 0, textures1 = 0;
     int byButton = 0, byFallback = 0;
     std::string tripText = runChild({"--child", "trips", std::to_string(opt.trips)});
-    std::sscanf(tripText.c_str(), "first %ld last %ld button %d fallback %d listeners %ld %ld textures %ld %ld", &first,
-                &last, &byButton, &byFallback, &listeners0, &listeners1, &textures0, &textures1);
+    std::sscanf(tripText.c_str(), "first %ld last %ld raw %ld %ld button %d fallback %d listeners %ld %ld textures %ld %ld",
+                &first, &last, &rawFirst, &rawLast, &byButton, &byFallback, &listeners0, &listeners1, &textures0, &textures1);
     fs::remove_all(scratch);
 
     bool allMet = true;
@@ -271,8 +317,11 @@ int main(int argc, char** argv) {
     double startUpMs = bench::medianOf(startUps);
     double peakMiB = peakKiB / 1024.0, growthMiB = (last - first) / 1024.0;
     std::printf("\nThe whole story\n");
-    std::printf("  headless, no drawing: %.0f s of game in %.0f ms = %.0fx real time (goal >= %.0fx)%s\n",
-                storyGameSec, storyWallMs, speed, kStorySpeedGoal, mark(speed >= kStorySpeedGoal));
+    std::printf("  headless, no drawing: `wedding --headless --autoplay` plays %.0f s of game in %.0f ms = %.0fx real"
+                " time (goal >= %.0fx)%s\n",
+                programGameSec, programWallMs, speed, kStorySpeedGoal, mark(speed >= kStorySpeedGoal));
+    std::printf("    (the story alone in this process, no start-up and the settings in memory: %.0f s in %.0f ms = %.0fx)\n",
+                storyGameSec, storyWallMs, inProcess);
     std::printf("  start-up to the first frame: %.1f ms, median of %zu processes (goal <= %.0f ms)%s\n", startUpMs,
                 startUps.size(), kStartUpGoalMs, mark(startUpMs > 0 && startUpMs <= kStartUpGoalMs));
     std::printf("  peak resident: %.1f MiB, the story played with every frame drawn (%.0f s) (goal <= %.0f MiB)%s\n",
@@ -281,6 +330,8 @@ int main(int argc, char** argv) {
                 " the last; goal <= %.0f MiB)%s\n",
                 opt.trips, growthMiB, first / 1024.0, last / 1024.0, kGrowthGoalMiB,
                 mark(first > 0 && growthMiB <= kGrowthGoalMiB));
+    std::printf("    before handing the allocator's free memory back: %+.2f MiB (%.1f -> %.1f MiB)\n",
+                (rawLast - rawFirst) / 1024.0, rawFirst / 1024.0, rawLast / 1024.0);
     std::printf("    left by the home button %d times, by the fallback %d; listeners %ld -> %ld, cached pictures %ld -> %ld\n",
                 byButton, byFallback, listeners0, listeners1, textures0, textures1);
     allMet = allMet && speed >= kStorySpeedGoal && startUpMs > 0 && startUpMs <= kStartUpGoalMs && peakKiB > 0 &&

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Missing.h"
 #include "engine/base/Trace.h"
 #include "engine/director/Director.h"
@@ -23,7 +24,7 @@ namespace bench {
 
 using engine::Director;
 
-void launchGame(const std::string& assetRoot, const std::string& dataDir) {
+void launchGame(const std::string& assetRoot, const std::string& dataDir, bool realSound) {
     Director::instance().reset();
     engine::resetCaptures();
     engine::resetMissing();
@@ -34,7 +35,10 @@ void launchGame(const std::string& assetRoot, const std::string& dataDir) {
     files.resetSearchPaths();  // launch adds the game's own
     files.setWritablePath(dataDir);
     engine::SettingsStore::instance().reset();
-    engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
+    if (realSound)
+        engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerBackend>());
+    else
+        engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
     engine::HostBridge::instance().setBackend(std::make_unique<engine::RecordingHost>());
     weddingMain();
     engine::Application::instance()->applicationDidFinishLaunching();

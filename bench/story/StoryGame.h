@@ -13,8 +13,10 @@ class Scene;
 
 namespace bench {
 
-// Drops everything the last game left and launches a new one: the main menu runs.
-void launchGame(const std::string& assetRoot, const std::string& dataDir);
+// Drops everything the last game left and launches a new one: the main menu runs. With
+// `realSound` the sounds are decoded and mixed by SDL_mixer (on SDL's dummy device when
+// SDL_AUDIODRIVER says so), as in a window, rather than only recorded.
+void launchGame(const std::string& assetRoot, const std::string& dataDir, bool realSound = false);
 
 // The bench's name of what is on screen: the scene's screen name, or "LevelUp" while the
 // level-complete popup is over it.

@@ -1,9 +1,12 @@
 #include "bench/story/StoryMemory.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/NodeLocator.h"
 #include "bench/story/StoryGame.h"
@@ -29,6 +32,12 @@ void run(engine::Renderer& renderer, double sec, int drawEvery) {
         director.stepFrame();
         if (i % drawEvery == 0) renderer.renderFrame();
     }
+}
+
+int aliveLevels(const std::vector<engine::WeakPtr<engine::Scene>>& levels) {
+    int alive = 0;
+    for (const auto& w : levels) alive += w.get() != nullptr;
+    return alive;
 }
 
 bool onMainMenu() {
@@ -58,13 +67,16 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
     RoundTrips out;
     out.trips = trips;
     engine::Renderer renderer(display);
-    launchGame(assetRoot, dataDir);
+    launchGame(assetRoot, dataDir, true);
     Director& director = Director::instance();
     run(renderer, 3, 3);
+    std::vector<engine::WeakPtr<engine::Scene>> levels;  // every level scene made, to see they go
     for (int trip = 1; trip <= trips; ++trip) {
         for (int level = 1; level <= 5; ++level) {
             // The way the popup and the main menu start a level: a 0.5 s fade.
-            director.replaceScene(screens::level(level), 0.5);
+            auto scene = screens::level(level);
+            levels.emplace_back(scene.get());
+            director.replaceScene(std::move(scene), 0.5);
             run(renderer, 2.5, 3);
             auto home = wedding::locatePoint(director.runningScene(), "frameHome");
             if (home) {
@@ -82,11 +94,19 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
                 run(renderer, 1.5, 3);
             }
         }
+        if (std::getenv("STORY_BENCH_TRIPS"))
+            std::fprintf(stderr, "trip %d: %ld KiB resident, %zu KiB allocated, %d of its levels alive, %zu listeners, "
+                         "%zu cached pictures\n", trip, residentKiB(), mallinfo2().uordblks / 1024, aliveLevels(levels),
+                         director.eventDispatcher().listenerCount(), director.textureCache().count());
         if (trip == 1 || trip == trips) {
-            long& kib = trip == 1 ? out.afterFirstKiB : out.afterLastKiB;
-            kib = residentKiB();
-            (trip == 1 ? out.listenersFirst : out.listenersLast) = director.eventDispatcher().listenerCount();
-            (trip == 1 ? out.texturesFirst : out.texturesLast) = director.textureCache().count();
+            bool firstTrip = trip == 1;
+            (firstTrip ? out.rawFirstKiB : out.rawLastKiB) = residentKiB();
+            // What stays behind, not what the allocator keeps for later (the renderer's
+            // threads each keep an arena of freed blocks).
+            malloc_trim(0);
+            (firstTrip ? out.afterFirstKiB : out.afterLastKiB) = residentKiB();
+            (firstTrip ? out.listenersFirst : out.listenersLast) = director.eventDispatcher().listenerCount();
+            (firstTrip ? out.texturesFirst : out.texturesLast) = director.textureCache().count();
         }
     }
     director.reset();
@@ -95,10 +115,25 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
 
 double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir) {
     engine::Renderer renderer(display);
-    launchGame(assetRoot, dataDir);
+    launchGame(assetRoot, dataDir, true);
     StoryAutoplay story;
     renderer.renderFrame();
-    while (story.step()) renderer.renderFrame();
+    const bool verbose = std::getenv("STORY_BENCH_TRIPS") != nullptr;
+    engine::Scene* last = nullptr;
+    long highest = 0;
+    while (story.step()) {
+        renderer.renderFrame();
+        if (!verbose) continue;
+        long now = residentKiB();
+        engine::Scene* scene = Director::instance().runningScene();
+        if (scene != last || now > highest + 4096) {
+            std::fprintf(stderr, "%7.1f s %-26s %ld KiB resident, %zu KiB allocated%s\n", Director::instance().gameTime(),
+                         scene ? scene->screenName().c_str() : "", now, mallinfo2().uordblks / 1024,
+                         Director::instance().isInTransition() ? " (fading)" : "");
+            last = scene;
+            highest = std::max(highest, now);
+        }
+    }
     double played = Director::instance().gameTime();
     Director::instance().reset();
     return played;

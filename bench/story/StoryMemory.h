@@ -19,7 +19,9 @@ long residentKiB();
 long peakResidentKiB();
 
 struct RoundTrips {
-    long afterFirstKiB = 0, afterLastKiB = 0;  // resident after the first trip and after the last
+    long afterFirstKiB = 0, afterLastKiB = 0;  // resident after the first trip and after the last, with the
+                                               // allocator's free memory handed back (malloc_trim)
+    long rawFirstKiB = 0, rawLastKiB = 0;      // the same before handing it back
     int trips = 0;
     int homeByButton = 0, homeByFallback = 0;    // how levels were left
     size_t listenersFirst = 0, listenersLast = 0;
@@ -27,11 +29,13 @@ struct RoundTrips {
 };
 
 // `trips` times: from the main menu into each level in turn and back home by its home button
-// (or, if the button does not answer, the way the popup's home goes), drawing as it goes.
+// (or, if the button does not answer, the way the popup's home goes), drawing as it goes, with
+// the sounds decoded and mixed. STORY_BENCH_TRIPS in the environment prints every trip.
 RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
                          int trips);
 
-// Plays the whole story drawing every frame; returns the game seconds played.
+// Plays the whole story drawing every frame, the sounds decoded and mixed; returns the game
+// seconds played.
 double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir);
 
 }  // namespace bench
