@@ -12,6 +12,8 @@ BUILD_PKGS=(
   libegl-mesa0 libgl1-mesa-dri libegl-dev libgl-dev
   xvfb xauth
   openjdk-17-jdk-headless
+  # clang and its runtime with libFuzzer: the fuzz targets (fuzz/run)
+  clang libclang-rt-14-dev
 )
 # Only needed to regenerate the committed assets (tools/assets/build).
 ASSET_PKGS=(librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 fonts-comic-neue)
