@@ -27,16 +27,30 @@ SDL_Surface* loadPngOrJpeg(const std::string& path) {
     return IMG_LoadTyped_RW(file, 1, type);
 }
 
+// The CRC-32 of PNG chunks (ISO 3309), bit by bit: it only ever covers a 17-byte header.
+uint32_t pngCrc(const unsigned char* bytes, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= bytes[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
 }  // namespace
 
 bool Texture::readPngSize(const std::string& fullPath, int& width, int& height) {
     std::FILE* f = std::fopen(fullPath.c_str(), "rb");
     if (!f) return false;
-    unsigned char h[24];
+    // Signature, then the IHDR chunk: length, type, 13 bytes of data, CRC.
+    unsigned char h[33];
     const bool ok = std::fread(h, 1, sizeof h, f) == sizeof h;
     std::fclose(f);
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!ok || std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    // A damaged header must not hand out a made-up size (a huge invisible sprite that takes every touch).
+    const uint32_t crc = (static_cast<uint32_t>(h[29]) << 24) | (h[30] << 16) | (h[31] << 8) | h[32];
+    if (pngCrc(h + 12, 17) != crc) return false;
     // Width and height: big-endian, bytes 16..23 (the IHDR chunk).
     auto be32 = [&](int at) {
         return (static_cast<uint32_t>(h[at]) << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];

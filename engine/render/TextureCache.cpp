@@ -10,9 +10,12 @@ namespace engine {
 RefPtr<Texture> TextureCache::get(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
+    // A broken picture used in many places is read and logged once, not at every use.
+    if (failed_.count(file)) return nullptr;
     const std::string full = FileUtils::instance().fullPathFor(file);
     RefPtr<Texture> t = full.empty() ? nullptr : Texture::fromFile(full);
     if (!t) {
+        failed_.insert(file);
         reportMissing("picture", file);
         return nullptr;
     }
@@ -38,11 +41,13 @@ RefPtr<Texture> TextureCache::getForPath(const std::string& fullPath) {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     byPath_.clear();
+    failed_.clear();
 }
 
 void TextureCache::removeTexture(const std::string& file) {
     textures_.erase(file);
     byPath_.erase(file);
+    failed_.erase(file);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Texture.h"
 
@@ -12,7 +13,8 @@ namespace engine {
 
 class TextureCache {
 public:
-    // The texture of an asset name, cached; null and a "picture" miss if not found.
+    // The texture of an asset name, cached; null and a "picture" miss if not found
+    // (a name that failed is not tried again until the cache is emptied).
     RefPtr<Texture> get(const std::string& file);
     // The texture of a full path (the writable directory's files): cached until the file changes;
     // misses are neither cached nor reported.
@@ -35,6 +37,7 @@ private:
     };
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unordered_map<std::string, PathEntry> byPath_;
+    std::unordered_set<std::string> failed_;  // names with no readable picture
 };
 
 }  // namespace engine

@@ -1,0 +1,154 @@
+// Damaged pictures never crash, made here from a real PNG by cutting it short
+// and flipping bytes. One whose header cannot be read gives an empty sprite
+// and one "picture" miss; one whose header reads but whose pixels do not is
+// logged once when first drawn and draws nothing. A good picture beside them
+// still draws.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "EngineFixture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Damage {
+    const char* name;
+    long cutAt;       // keep this many bytes (-1: all); negative below -1: drop that many from the end
+    long flipAt;      // xor 0xFF into this byte (-1: none); counted from the end when below -1
+    bool headerReads;
+    bool pixelsRead;  // libpng takes it all the same
+};
+
+// Offsets: 0..7 signature, 8..11 IHDR length, 12..15 "IHDR", 16..23 size, 29..32 the header's CRC.
+const Damage kDamages[] = {
+    {"empty", 0, -1, false, false},
+    {"signature only", 8, -1, false, false},
+    {"cut inside the size", 20, -1, false, false},
+    {"header only", 33, -1, true, false},
+    {"cut in half", -3, -1, true, false},  // -3: half (below)
+    {"end chunk gone", -13, -1, true, true},
+    {"signature flipped", -1, 1, false, false},
+    {"chunk type flipped", -1, 13, false, false},
+    {"width flipped", -1, 17, false, false},
+    {"header CRC flipped", -1, 30, false, false},
+    {"pixel data flipped", -1, -3, true, false},  // -3: the middle (below)
+};
+
+class BadFilePictures : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() / ("wedding-bad-pictures-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        FileUtils::instance().setAssetRoots({dir.string(), std::string(TEST_FIXTURES) + "/layouts"});
+        real = readAll(fs::path(WEDDING_SOURCE_ASSETS) / "scenes/shopping/glow.png");
+        ASSERT_GT(real.size(), 1000u);
+        int w = 0, h = 0;
+        ASSERT_TRUE(Texture::readPngSize((fs::path(WEDDING_SOURCE_ASSETS) / "scenes/shopping/glow.png").string(), w, h));
+        realSize = Size(float(w), float(h));
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        fs::remove_all(dir);
+    }
+    std::string damaged(const Damage& d) const {
+        std::string bytes = real;
+        const long size = static_cast<long>(bytes.size());
+        long cut = d.cutAt == -3 ? size / 2 : d.cutAt < -1 ? size + d.cutAt + 1 : d.cutAt;
+        long flip = d.flipAt == -3 ? size / 2 : d.flipAt;
+        if (flip >= 0) bytes[static_cast<size_t>(flip)] ^= '\xFF';
+        if (cut >= 0) bytes.resize(static_cast<size_t>(cut));
+        return bytes;
+    }
+    static int decodeLogs(const std::string& file) {
+        int n = 0;
+        for (const auto& e : trace::memory())
+            if (e.ev == "log" && e.get("text").find(file + " cannot be decoded") != std::string::npos) ++n;
+        return n;
+    }
+    fs::path dir;
+    std::string real;
+    Size realSize;
+};
+
+TEST_F(BadFilePictures, CutAndFlippedPngsStayInertAndAreToldOnce) {
+    auto display = Display::createSoftware(960, 640);
+    ASSERT_TRUE(display);
+    Renderer renderer(*display);
+    auto scene = Scene::create();
+    director().runWithScene(scene);
+    auto good = Sprite::create("box.png");
+    good->setPosition(40, 40);
+    scene->addChild(good);
+
+    for (const Damage& d : kDamages) {
+        SCOPED_TRACE(d.name);
+        const std::string file = std::string("bad-") + std::to_string(&d - kDamages) + ".png";
+        std::ofstream(dir / file, std::ios::binary) << damaged(d);
+        auto a = Sprite::create(file);
+        auto b = Sprite::create(file);  // a second user of the same picture
+        a->setPosition(480, 320);
+        scene->addChild(a);
+        scene->addChild(b);
+        EXPECT_EQ(missed("picture", file), !d.headerReads);
+        EXPECT_EQ(traced("missing", "name", file), d.headerReads ? 0 : 1);
+        if (!d.headerReads) {
+            EXPECT_EQ(a->texture(), nullptr);
+            EXPECT_EQ(a->contentSize(), Size());
+        } else {
+            EXPECT_EQ(a->contentSize(), realSize);  // the header's size
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            director().stepFrame();
+            renderer.renderFrame();
+        }
+        EXPECT_EQ(decodeLogs(file), d.pixelsRead ? 0 : 1);
+        a->removeFromParent();
+        b->removeFromParent();
+    }
+    // A screen showing several at once (they decode together, on threads).
+    director().textureCache().removeAllTextures();
+    for (const Damage& d : kDamages)
+        scene->addChild(Sprite::create(std::string("bad-") + std::to_string(&d - kDamages) + ".png"));
+    director().stepFrame();
+    renderer.renderFrame();
+    // The good picture was drawn all along.
+    ASSERT_TRUE(good->texture());
+    EXPECT_NE(good->texture()->gpuHandle(), nullptr);
+}
+
+// A file of another kind named .png (SDL_image would read it as an SVG) is no picture of ours.
+TEST_F(BadFilePictures, OtherKindsOfFileUnderAPngNameAreMisses) {
+    struct Case {
+        const char* file;
+        const char* bytes;
+    };
+    for (const Case c : {Case{"drawing.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"},
+                         Case{"text.png", "just some words"}}) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(dir / c.file) << c.bytes;
+        EXPECT_EQ(Sprite::create(c.file)->texture(), nullptr);
+        EXPECT_TRUE(missed("picture", c.file));
+    }
+}
+
+}  // namespace
+}  // namespace engine
