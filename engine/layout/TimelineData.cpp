@@ -71,7 +71,9 @@ std::shared_ptr<const TimelineData> parse(const std::string& file, const json& d
     if (auto tracks = t->find("tracks"); tracks != t->end() && tracks->is_array()) {
         for (const json& tj : *tracks) {
             if (!tj.is_object()) continue;
-            const std::string prop = tj.value("property", std::string());
+            // value() would throw on a property that is not a string.
+            auto pj = tj.find("property");
+            const std::string prop = pj != tj.end() && pj->is_string() ? pj->get<std::string>() : std::string();
             const PropertyName* p = nullptr;
             for (const auto& cand : kProperties)
                 if (prop == cand.name) p = &cand;
