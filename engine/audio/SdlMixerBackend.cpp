@@ -53,8 +53,8 @@ SdlMixerBackend::~SdlMixerBackend() {
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& [path, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [path, cached] : chunks_)
+            if (cached.chunk) Mix_FreeChunk(cached.chunk);
         for (auto& [path, music] : tracks_)
             if (music) Mix_FreeMusic(music);
         Mix_CloseAudio();
@@ -80,11 +80,38 @@ Mix_Music* SdlMixerBackend::musicFor(const std::string& path) {
 
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path) {
     auto it = chunks_.find(path);
-    if (it != chunks_.end()) return it->second;
+    if (it != chunks_.end()) {
+        it->second.lastPlayed = ++plays_;
+        return it->second.chunk;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) log("audio: cannot load effect %s (%s)", path.c_str(), Mix_GetError());
-    chunks_[path] = chunk;
+    std::size_t bytes = chunk ? chunk->alen : 0;
+    chunks_[path] = {chunk, bytes, ++plays_};
+    chunkBytes_ += bytes;
+    if (chunkBytes_ > cacheBudget_) trimChunks(chunk);
     return chunk;
+}
+
+void SdlMixerBackend::trimChunks(const Mix_Chunk* keep) {
+    // Freeing a chunk would halt a channel that plays it (paused ones count as playing).
+    auto sounding = [this](const Mix_Chunk* chunk) {
+        for (int c = 0; c < static_cast<int>(channelEffect_.size()); ++c)
+            if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+        return false;
+    };
+    std::vector<std::pair<std::uint64_t, std::string>> byAge;
+    for (const auto& [path, cached] : chunks_)
+        if (cached.chunk && cached.chunk != keep) byAge.emplace_back(cached.lastPlayed, path);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [played, path] : byAge) {
+        if (chunkBytes_ <= cacheBudget_) break;
+        CachedChunk& cached = chunks_[path];
+        if (sounding(cached.chunk)) continue;
+        Mix_FreeChunk(cached.chunk);
+        chunkBytes_ -= cached.bytes;
+        chunks_.erase(path);
+    }
 }
 
 bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {

@@ -1,8 +1,13 @@
 #pragma once
 // The desktop audio backend on SDL_mixer. Opens the sound device when made
 // (falling back to SDL's "dummy" driver when there is none, with one log
-// line) and closes it when destroyed. Effect pitch is ignored.
+// line) and closes it when destroyed. Effect pitch is ignored. Decoded
+// effects are kept for the next time they play, up to a budget: past it the
+// least recently played ones that are not sounding are let go (the sounds of
+// the levels left behind), and decode again if they play again.
 
+#include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +31,11 @@ public:
     std::string driverName() const;
     // Number of mixing channels (grows when every channel is busy).
     int channelCount() const { return static_cast<int>(channelEffect_.size()); }
+    // Bytes of decoded effects kept before the least recently played go (default 8 MiB).
+    void setEffectCacheBytes(std::size_t bytes) { cacheBudget_ = bytes; }
+    // Decoded effects kept now, and their bytes.
+    std::size_t cachedEffects() const { return chunks_.size(); }
+    std::size_t cachedEffectBytes() const { return chunkBytes_; }
 
     bool playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -40,12 +50,21 @@ public:
 private:
     bool openDevice();
     Mix_Chunk* chunkFor(const std::string& path);
+    void trimChunks(const Mix_Chunk* keep);
     Mix_Music* musicFor(const std::string& path);
     int freeChannel();
     int channelOf(uint32_t id) const;
 
     bool open_ = false;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    struct CachedChunk {
+        Mix_Chunk* chunk = nullptr;  // null: the file would not decode (logged once)
+        std::size_t bytes = 0;
+        std::uint64_t lastPlayed = 0;
+    };
+    std::unordered_map<std::string, CachedChunk> chunks_;
+    std::size_t chunkBytes_ = 0;
+    std::size_t cacheBudget_ = std::size_t(8) << 20;
+    std::uint64_t plays_ = 0;
     std::unordered_map<std::string, Mix_Music*> tracks_;
     // Which effect id each channel last played: an id only reaches its
     // channel while it is still the channel's latest, so a stale id never

@@ -2,9 +2,13 @@
 
 #include <SDL_mixer.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Trace.h"
@@ -54,5 +58,44 @@ TEST(AudioSdlMixer, FallsBackToTheDummyDriverAndPlaysMp3) {
         EXPECT_FALSE(mixer.playEffect(200, std::string(TEST_FIXTURES) + "/sounds/absent.mp3", false, 1, 0, 1));
     }
     engine::trace::enableMemory(false);
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// Past the budget the effects played longest ago go, but never one that still sounds.
+TEST(AudioSdlMixer, DecodedEffectsPastTheBudgetGoLeastRecentFirstButNotWhileSounding) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("wedding-mixer-cache-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<std::string> sounds;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) {
+        fs::copy_file(std::string(TEST_FIXTURES) + "/sounds/tone.mp3", dir / name, fs::copy_options::overwrite_existing);
+        sounds.push_back((dir / name).string());
+    }
+    {
+        engine::SdlMixerBackend mixer;
+        ASSERT_TRUE(mixer.isOpen());
+        ASSERT_TRUE(mixer.playEffect(1, sounds[0], true, 1, 0, 1));  // a loops on
+        const std::size_t one = mixer.cachedEffectBytes();
+        ASSERT_GT(one, 0u);
+        mixer.setEffectCacheBytes(2 * one);
+        for (uint32_t id : {2u, 3u}) {  // b, then c: both stop at once
+            ASSERT_TRUE(mixer.playEffect(id, sounds[id - 1], false, 1, 0, 1));
+            mixer.stopEffect(id);
+        }
+        // Three decoded, one over: b goes (played before c), a sounds on.
+        EXPECT_EQ(mixer.cachedEffects(), 2u);
+        EXPECT_EQ(mixer.cachedEffectBytes(), 2 * one);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        // d: c goes now; a stays, the budget being a target rather than a wall.
+        mixer.setEffectCacheBytes(0);
+        ASSERT_TRUE(mixer.playEffect(4, sounds[3], false, 1, 0, 1));
+        EXPECT_EQ(mixer.cachedEffects(), 2u) << "a (sounding) and d (just decoded)";
+        EXPECT_EQ(Mix_Playing(-1), 2);
+        // A sound let go decodes again when it plays again.
+        mixer.stopAllEffects();
+        EXPECT_TRUE(mixer.playEffect(5, sounds[1], false, 1, 0, 1));
+    }
+    fs::remove_all(dir);
     ::unsetenv("SDL_AUDIODRIVER");
 }
