@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -15,6 +18,9 @@
 namespace engine {
 
 namespace {
+
+// How many bytes of pixels decode at once before they go up.
+constexpr size_t kDecodeBatchBytes = size_t(8) << 20;
 
 void destroyGpuTexture(void* handle) { SDL_DestroyTexture(static_cast<SDL_Texture*>(handle)); }
 
@@ -89,6 +95,9 @@ void Renderer::draw() {
         float black = float(firstHalf ? fade.progress * 2 : (1 - fade.progress) * 2);
         if (shown) drawScene(shown);
         drawBlack(shown ? black : 1.0f);
+        // The old scene is not drawn again: its pictures leave the GPU now rather than at the
+        // fade's end, so two screens' pictures are not up at once.
+        if (!firstHalf) releaseLeavingScene(fade.from);
     } else if (Scene* scene = Director::instance().runningScene()) {
         drawScene(scene);
     }
@@ -163,8 +172,51 @@ void Renderer::decodeNewPictures() {
         }
         if (t && !t->isDecoded() && !(t->gpuOwner() == this && t->gpuHandle())) newPictures_.push_back(t);
     }
-    // A screen's first frame: its pictures decode together rather than one by one as they are drawn.
-    if (newPictures_.size() > 1) Texture::decodeAll(newPictures_);
+    if (newPictures_.size() < 2) return;
+    std::sort(newPictures_.begin(), newPictures_.end());
+    newPictures_.erase(std::unique(newPictures_.begin(), newPictures_.end()), newPictures_.end());
+    // A screen's first frame: its pictures decode together rather than one by one as they are
+    // drawn, a few megabytes at a time, each batch going up before the next decodes (all of a
+    // screen's pixels decoded at once would be a second copy of its pictures in memory).
+    std::vector<Texture*> batch;
+    size_t batchBytes = 0;
+    for (size_t i = 0; i < newPictures_.size(); ++i) {
+        Texture* t = newPictures_[i];
+        batch.push_back(t);
+        batchBytes += size_t(std::max(t->width(), 0)) * size_t(std::max(t->height(), 0)) * 4;
+        if (batchBytes < kDecodeBatchBytes && i + 1 < newPictures_.size()) continue;
+        Texture::decodeAll(batch);
+        for (Texture* decoded : batch) gpuTexture(decoded);
+        batch.clear();
+        batchBytes = 0;
+    }
+}
+
+void Renderer::releaseLeavingScene(Scene* leaving) {
+    if (!leaving || leaving == released_.get()) return;
+    released_ = WeakPtr<Scene>(leaving);
+    // What this frame drew stays up; the rest of the leaving scene's pictures go.
+    drawnNow_.clear();
+    for (const DrawItem& item : items_)
+        if (item.node->drawKind() == DrawKind::Sprite)
+            if (Texture* t = static_cast<Sprite*>(item.node)->texture()) drawnNow_.push_back(t);
+    std::sort(drawnNow_.begin(), drawnNow_.end());
+    collectVisitOrder(leaving, leavingNodes_);
+    int freed = 0;
+    for (Node* n : leavingNodes_) {
+        Texture* t = n->drawKind() == DrawKind::Sprite        ? static_cast<Sprite*>(n)->texture()
+                     : n->drawKind() == DrawKind::ProgressBar ? static_cast<ProgressBar*>(n)->texture()
+                     : n->drawKind() == DrawKind::Particles   ? static_cast<ParticleSystem*>(n)->texture()
+                                                              : nullptr;
+        if (!t || t->gpuOwner() != this || !t->gpuHandle() || t->path().empty()) continue;
+        if (std::binary_search(drawnNow_.begin(), drawnNow_.end(), t)) continue;
+        t->clearGpuHandle();
+        ++freed;
+    }
+#ifdef __GLIBC__
+    // The pictures' memory goes back to the system, not only to the allocator's free lists.
+    if (freed > 0) malloc_trim(0);
+#endif
 }
 
 void Renderer::drawSprite(const DrawItem& item) {

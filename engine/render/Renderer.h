@@ -4,7 +4,8 @@
 // quads with full affine transforms, cascaded opacity and tint, batched by
 // texture and blend. Pictures are uploaded lazily and kept in the Texture's
 // GPU slot; those a frame shows for the first time decode together, on
-// several threads. Pending screen captures are read back from the frame it draws.
+// several threads. Past the middle of a fade the old scene's pictures leave
+// the GPU (they upload again if shown again). Pending screen captures are read back from the frame it draws.
 // Destroy the Renderer before its Display.
 
 #include <SDL.h>
@@ -21,6 +22,7 @@ namespace engine {
 
 class Display;
 class Node;
+class Scene;
 
 struct FrameStats {
     int nodes = 0;      // nodes visited for drawing
@@ -55,6 +57,7 @@ public:
 private:
     void drawScene(Node* root);
     void decodeNewPictures();
+    void releaseLeavingScene(Scene* leaving);
     void drawSprite(const DrawItem& item);
     void drawProgressBar(const DrawItem& item);
     void drawParticles(const DrawItem& item);
@@ -69,6 +72,9 @@ private:
     QuadBatch batch_;
     std::vector<DrawItem> items_;       // reused every frame
     std::vector<Texture*> newPictures_;  // pictures of this frame not decoded yet
+    std::vector<Texture*> drawnNow_;
+    std::vector<Node*> leavingNodes_;
+    WeakPtr<Scene> released_;            // the scene of the last fade whose pictures went
     std::vector<SDL_Vertex> fan_;       // radial progress bars
     std::vector<Vec2> fanPoints_;
     std::vector<WeakPtr<Texture>> uploaded_;  // textures holding our GPU handles
