@@ -34,7 +34,12 @@ void Texture::decodeAll(const std::vector<Texture*>& textures) {
     unsigned threads = std::min<unsigned>({kMaxDecodeThreads, std::max(1u, std::thread::hardware_concurrency()),
                                            unsigned(todo.size())});
     std::vector<std::thread> pool;
-    for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
+    for (unsigned i = 1; i < threads; ++i)
+        pool.emplace_back([&] {
+            work();
+            // SDL keeps an error buffer per thread and frees it only for its own threads.
+            SDL_TLSCleanup();
+        });
     work();
     for (std::thread& t : pool) t.join();
     for (size_t i = 0; i < todo.size(); ++i)
