@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/NodeLocator.h"
 #include "engine/app/Application.h"
 #include "engine/director/Director.h"
@@ -32,11 +33,11 @@ struct Weight {
 constexpr Weight kWeights[] = {
     {MonkeyEvent::Tap, 20},       {MonkeyEvent::TapNode, 35}, {MonkeyEvent::Drag, 22},
     {MonkeyEvent::LongPress, 5},  {MonkeyEvent::Cancel, 4},   {MonkeyEvent::BackKey, 6},
-    {MonkeyEvent::Background, 3}, {MonkeyEvent::SceneChange, 2},
+    {MonkeyEvent::Background, 3}, {MonkeyEvent::SceneChange, 2}, {MonkeyEvent::PlanStep, 30},
 };
 
-constexpr const char* kNames[] = {"tap",  "tap-node",   "drag",  "long-press",
-                                  "cancel", "back-key", "background", "scene-change", "relaunch"};
+constexpr const char* kNames[] = {"tap",        "tap-node",     "drag",      "long-press", "cancel", "back-key",
+                                  "background", "scene-change", "plan-step", "relaunch"};
 static_assert(std::size(kNames) == static_cast<std::size_t>(MonkeyEvent::Count));
 
 ScriptCommand at(ScriptOp op, float x, float y) {
@@ -104,6 +105,23 @@ void Monkey::wait(double seconds) {
     player_.append({c});
 }
 
+// The next whole gesture of the plan (its waits, down to up), so random input comes between gestures.
+void Monkey::planStep() {
+    if (planAt_ >= plan_.size()) {
+        float x = 0, y = 0;
+        if (!randomShownPoint(x, y)) randomPoint(x, y);
+        player_.append({at(ScriptOp::Tap, x, y)});
+        return;
+    }
+    while (planAt_ < plan_.size()) {
+        const ScriptCommand& c = plan_[planAt_++];
+        player_.append({c});
+        if (c.op == ScriptOp::Up || c.op == ScriptOp::Tap || c.op == ScriptOp::Drag || c.op == ScriptOp::Cancel ||
+            c.op == ScriptOp::KeyBack)
+            break;
+    }
+}
+
 void Monkey::changeScene(int screen) {
     auto scene = screen == 0 ? screens::mainMenu() : screens::level(screen);
     if (!scene) return;
@@ -112,6 +130,12 @@ void Monkey::changeScene(int screen) {
 }
 
 void Monkey::nextEvent(double frameSec) {
+    // A new screen on the stage: its plan starts from the top.
+    if (engine::Scene* scene = Director::instance().runningScene(); scene && scene != planScene_) {
+        planScene_ = scene;
+        plan_ = autoplayPlan(scene->screenName());
+        planAt_ = 0;
+    }
     // Every screen gets its share of the run, in turn.
     if (done_ > 0 && done_ % perScreen_ == 0) {
         changeScene(static_cast<int>((firstScreen_ + done_ / perScreen_) % kScreens));
@@ -181,6 +205,7 @@ void Monkey::nextEvent(double frameSec) {
             player_.append({at(ScriptOp::Foreground, 0, 0)});
             break;
         case MonkeyEvent::SceneChange: changeScene(below(kScreens)); break;
+        case MonkeyEvent::PlanStep: planStep(); break;
         case MonkeyEvent::Relaunch:
         case MonkeyEvent::Count: break;
     }
@@ -194,6 +219,11 @@ void Monkey::nextEvent(double frameSec) {
 bool Monkey::beforeFrame(double frameSec) {
     while (true) {
         if (player_.beforeFrame(frameSec)) return true;
+        // A plan gesture at a node the chaos took away: dropped, the monkey goes on.
+        if (!player_.error().empty()) {
+            ++planMisses_;
+            player_ = ScriptPlayer();
+        }
         if (done_ >= budget_) return false;
         nextEvent(frameSec);
     }
@@ -208,6 +238,7 @@ bool Monkey::relaunchIfEnded() {
     director.reset();
     store.open(engine::FileUtils::instance().writablePath() + "settings.db");
     player_ = ScriptPlayer();
+    planScene_ = nullptr;
     weddingMain();
     engine::Application::instance()->applicationDidFinishLaunching();
     ++counts_[static_cast<std::size_t>(MonkeyEvent::Relaunch)];
@@ -219,7 +250,7 @@ std::string Monkey::summary() const {
     for (std::size_t i = 0; i < counts_.size(); ++i) {
         s += (i ? ", " : " ") + std::string(kNames[i]) + " " + std::to_string(counts_[i]);
     }
-    return s;
+    return s + " (plan gestures missed: " + std::to_string(planMisses_) + ")";
 }
 
 }  // namespace wedding

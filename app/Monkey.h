@@ -1,7 +1,9 @@
 #pragma once
 // The monkey: random input for soak runs. Taps (anywhere, or on a node that
 // is shown), drags, long presses, cancelled touches, back keys, trips to the
-// background and scene changes, with random pauses between them. The events
+// background and scene changes, with random pauses between them; and now and
+// then the next gesture of the screen's autoplay plan, so the random input
+// also lands on the later stages of a level. The events
 // are shared out over every screen (the main menu and the levels, in turn),
 // and a quit through the exit dialog starts the game again. The same seed
 // gives the same run.
@@ -9,12 +11,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/ScriptPlayer.h"
 
 namespace wedding {
 
-enum class MonkeyEvent { Tap, TapNode, Drag, LongPress, Cancel, BackKey, Background, SceneChange, Relaunch, Count };
+enum class MonkeyEvent { Tap, TapNode, Drag, LongPress, Cancel, BackKey, Background, SceneChange, PlanStep, Relaunch, Count };
 
 class Monkey {
 public:
@@ -41,11 +44,17 @@ private:
     bool randomShownPoint(float& x, float& y);
     void randomPoint(float& x, float& y);
     void wait(double seconds);
+    void planStep();
 
     ScriptPlayer player_;
     long long budget_, done_ = 0;
     long long perScreen_;
     int firstScreen_;
+    // The running screen's autoplay plan and how far the monkey has played it.
+    const void* planScene_ = nullptr;
+    std::vector<ScriptCommand> plan_;
+    std::size_t planAt_ = 0;
+    long long planMisses_ = 0;  // plan gestures whose node was not there
     std::uint64_t state_;
     std::array<long long, static_cast<std::size_t>(MonkeyEvent::Count)> counts_{};
 };
