@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -71,7 +72,8 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
     // A whole storm left alone tells how long one takes here (sanitized builds are slower).
     const double wholeSec = runSeconds(args(0), dir);
     std::mt19937 random(11);
-    std::uniform_real_distribution<double> when(0.1 * wholeSec, wholeSec);
+    // Kills land in [earliest, latest] after the start; the window follows how fast storms run now.
+    double earliestSec = 0.1 * wholeSec, latestSec = wholeSec;
 
     auto& store = engine::SettingsStore::instance();
     long long held = kWritesPerRun;  // what run 0 left
@@ -80,7 +82,8 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
         SCOPED_TRACE("kill " + std::to_string(run));
         const std::string a = args(run);
         pid_t pid = reliability::startWedding(a, dir);
-        std::this_thread::sleep_for(std::chrono::duration<double>(when(random)));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(std::uniform_real_distribution<double>(earliestSec, latestSec)(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -88,6 +91,9 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
         const long long traced = lastTracedCount(dir / ("trace-" + std::to_string(run) + ".jsonl"));
         const long long first = run * kRunBase + 1, last = run * kRunBase + kWritesPerRun;
         if (traced > first && traced < last) ++midStorm;
+        // Too late (the storm was over) or too early (not begun): move the window.
+        if (traced == last) latestSec = std::max(earliestSec * 1.2, latestSec * 0.8);
+        if (traced < first) earliestSec = std::min(latestSec * 0.8, earliestSec * 1.2);
 
         store.reset();
         ASSERT_TRUE(store.open((data / "settings.db").string()));
