@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -396,7 +399,14 @@ std::string findAssetRoot(const Options& o) {
     return WEDDING_SOURCE_ASSETS;
 }
 
+void limitAllocatorArenas() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 int runProgram(const Options& options) {
+    limitAllocatorArenas();
     Session s(options);
     std::vector<ScriptCommand> commands;
     if (!options.scriptFile.empty()) {

@@ -14,6 +14,10 @@ inline constexpr int kExitMissingAsset = 3;  // --strict-assets found a miss
 // Runs the program; returns the process exit status.
 int runProgram(const Options& options);
 
+// Limits the allocator to two arenas (the renderer's and the decoders' threads each kept
+// one of their own full of freed pictures); called by runProgram, and by the bench.
+void limitAllocatorArenas();
+
 // The asset root the program would use (--assets, else next to the program).
 std::string findAssetRoot(const Options& options);
 

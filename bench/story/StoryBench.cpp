@@ -142,24 +142,34 @@ double programStorySpeed(const fs::path& scratch, double& gameSec, double& wallM
 
 // Child: start the game the way `wedding` does and print when its first frame is on screen.
 int startUpChild(const std::string& dataDir) {
+    // STORY_BENCH_TRIPS in the environment: when each step of the start-up ended.
+    const bool verbose = std::getenv("STORY_BENCH_TRIPS") != nullptr;
+    auto said = [verbose](const char* step) {
+        if (verbose) std::fprintf(stderr, "start-up: %-28s at %lld us\n", step, nowNs() / 1000 % 100000000);
+    };
+    said("main");
     auto& files = engine::FileUtils::instance();
     files.setAssetRoots({assetRoot()});
     files.setWritablePath(dataDir);
     engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
     engine::HostBridge::instance().setBackend(std::make_unique<engine::DesktopHost>());
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
+    said("settings, host, audio");
     auto display = engine::Display::createOffscreen(960, 640);
     if (!display) return 1;
     auto renderer = std::make_unique<engine::Renderer>(*display);
+    said("display and renderer");
     weddingMain();
     engine::Application* app = engine::Application::instance();
     engine::SurfaceAttrs attrs;
     app->initSurfaceAttrs(attrs);
     app->applicationDidFinishLaunching();
+    said("launched (main menu built)");
     renderer->renderFrame();
     Uint32 px;
     SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(display->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+    said("first frame");
     std::printf("first-frame-ns %lld\n", nowNs());
     std::fflush(stdout);
     engine::Director::instance().reset();
@@ -171,11 +181,14 @@ int startUpChild(const std::string& dataDir) {
 int memoryChild(const std::string& what, const std::string& dataDir, int trips) {
     // Sounds are decoded and mixed as in a window, on a device nobody hears.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto display = engine::Display::createOffscreen(960, 640);
+    // "peak-software": the same on SDL's software renderer, no GL driver in the process (slow: by hand).
+    auto display = what == "peak-software" ? engine::Display::createSoftware(960, 640)
+                                           : engine::Display::createOffscreen(960, 640);
     if (!display) return 1;
-    if (what == "peak") {
-        double played = bench::playStoryDrawn(*display, assetRoot(), dataDir);
-        std::printf("played %.1f peak %ld\n", played, bench::peakResidentKiB());
+    if (what == "peak" || what == "peak-software") {
+        long peakPrivate = 0;
+        double played = bench::playStoryDrawn(*display, assetRoot(), dataDir, peakPrivate);
+        std::printf("played %.1f peak %ld private %ld\n", played, bench::peakResidentKiB(), peakPrivate);
     } else {
         bench::RoundTrips r = bench::runRoundTrips(*display, assetRoot(), dataDir, trips);
         std::printf("first %ld last %ld raw %ld %ld button %d fallback %d listeners %zu %zu textures %zu %zu\n",
@@ -226,6 +239,7 @@ int main(int argc, char** argv) {
     engine::setLogQuiet(true);
     fs::path scratch = fs::temp_directory_path() / ("story_bench-" + std::to_string(getpid()));
     if (argc >= 3 && !std::strcmp(argv[1], "--child")) {
+        wedding::limitAllocatorArenas();  // as the program does
         fs::path data = scratch / "data";
         fs::create_directories(data);
         int code = !std::strcmp(argv[2], "startup")
@@ -283,7 +297,8 @@ int main(int argc, char** argv) {
     long peakKiB = 0;
     double played = 0;
     std::string peakText = runChild({"--child", "peak"}, &peakKiB);
-    std::sscanf(peakText.c_str(), "played %lf", &played);
+    long peakPrivateKiB = 0, childPeakKiB = 0;
+    std::sscanf(peakText.c_str(), "played %lf peak %ld private %ld", &played, &childPeakKiB, &peakPrivateKiB);
     long first = 0, last = 0, rawFirst = 0, rawLast = 0, listeners0 = 0, listeners1 = 0, textures0 = 0, textures1 = 0;
     int byButton = 0, byFallback = 0;
     std::string tripText = runChild({"--child", "trips", std::to_string(opt.trips)});
@@ -324,8 +339,11 @@ int main(int argc, char** argv) {
                 storyGameSec, storyWallMs, inProcess);
     std::printf("  start-up to the first frame: %.1f ms, median of %zu processes (goal <= %.0f ms)%s\n", startUpMs,
                 startUps.size(), kStartUpGoalMs, mark(startUpMs > 0 && startUpMs <= kStartUpGoalMs));
-    std::printf("  peak resident: %.1f MiB, the story played with every frame drawn (%.0f s) (goal <= %.0f MiB)%s\n",
+    std::printf("  peak resident: %.1f MiB, the story played with every frame drawn and its sounds mixed (%.0f s)"
+                " (goal <= %.0f MiB)%s\n",
                 peakMiB, played, kPeakGoalMiB, mark(peakKiB > 0 && peakMiB <= kPeakGoalMiB));
+    std::printf("    of which the process's own (not shared libraries' pages) at most %.1f MiB\n",
+                peakPrivateKiB / 1024.0);
     std::printf("  growth over %d round trips main menu <-> each level: %+.2f MiB (%.1f -> %.1f MiB after the first and"
                 " the last; goal <= %.0f MiB)%s\n",
                 opt.trips, growthMiB, first / 1024.0, last / 1024.0, kGrowthGoalMiB,

@@ -62,6 +62,19 @@ long peakResidentKiB() {
     return usage.ru_maxrss;
 }
 
+long privateKiB() {
+    long total = 0;
+    if (std::FILE* f = std::fopen("/proc/self/smaps_rollup", "r")) {
+        char line[256];
+        long kib = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Private_Clean: %ld", &kib) == 1 || std::sscanf(line, "Private_Dirty: %ld", &kib) == 1)
+                total += kib;
+        std::fclose(f);
+    }
+    return total;
+}
+
 RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
                          int trips) {
     RoundTrips out;
@@ -113,7 +126,8 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
     return out;
 }
 
-double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir) {
+double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
+                      long& peakPrivateKiB) {
     engine::Renderer renderer(display);
     launchGame(assetRoot, dataDir, true);
     StoryAutoplay story;
@@ -121,8 +135,10 @@ double playStoryDrawn(engine::Display& display, const std::string& assetRoot, co
     const bool verbose = std::getenv("STORY_BENCH_TRIPS") != nullptr;
     engine::Scene* last = nullptr;
     long highest = 0;
+    peakPrivateKiB = privateKiB();
     while (story.step()) {
         renderer.renderFrame();
+        if (story.frames() % 15 == 0) peakPrivateKiB = std::max(peakPrivateKiB, privateKiB());
         if (!verbose) continue;
         long now = residentKiB();
         engine::Scene* scene = Director::instance().runningScene();

@@ -17,6 +17,9 @@ namespace bench {
 long residentKiB();
 // The most this process has had resident, KiB.
 long peakResidentKiB();
+// Of the resident memory now, what is this process's own and not shared with others (libraries'
+// code pages are), KiB.
+long privateKiB();
 
 struct RoundTrips {
     long afterFirstKiB = 0, afterLastKiB = 0;  // resident after the first trip and after the last, with the
@@ -35,7 +38,8 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
                          int trips);
 
 // Plays the whole story drawing every frame, the sounds decoded and mixed; returns the game
-// seconds played.
-double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir);
+// seconds played, and the most private memory seen (sampled every half second of game).
+double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
+                      long& peakPrivateKiB);
 
 }  // namespace bench
