@@ -1,6 +1,7 @@
 #include "engine/settings/SettingsDb.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -76,6 +77,13 @@ std::unique_ptr<SettingsDb> SettingsDb::open(const std::string& path, SettingMap
     rc = runConstant(self->db_, "PRAGMA quick_check", &check);
     if (rc != SQLITE_OK || check != "ok")
         return fail(OpenFailure::Corrupt, rc != SQLITE_OK ? message(self->db_, rc) : "quick_check: " + check);
+
+    // A damaged header can make SQLite open the file read-only (a write
+    // version above 2): every later write would fail and nothing would be kept.
+    if (sqlite3_db_readonly(self->db_, "main") == 1) {
+        if (::access(path.c_str(), W_OK) != 0) return fail(OpenFailure::Unavailable, "the file is read-only");
+        return fail(OpenFailure::Corrupt, "the header makes the file read-only");
+    }
 
     // In WAL mode NORMAL never corrupts, and a commit is in the OS before it
     // returns, so killing the process loses nothing; only a power cut may
