@@ -9,7 +9,6 @@
 #include "engine/audio/RecordingBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Missing.h"
-#include "engine/base/Trace.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostBridge.h"
