@@ -22,7 +22,7 @@ struct Request {
 
 struct Job {
     Request request;
-    std::future<bool> written;
+    std::future<std::string> written;  // "" when written, else why not
 };
 
 std::vector<Request>& pending() {
@@ -35,10 +35,20 @@ std::deque<Job>& inFlight() {
     return jobs;
 }
 
-std::future<bool> readyResult(bool ok) {
-    std::promise<bool> p;
-    p.set_value(ok);
+// Already logged when the frame was read back.
+const std::string kNoFrame = "no frame";
+
+std::future<std::string> readyResult(std::string why) {
+    std::promise<std::string> p;
+    p.set_value(std::move(why));
     return p.get_future();
+}
+
+// Writes the PNG without logging (it runs on a worker, and the log and trace belong to the main thread).
+std::string writePngQuietly(SDL_Surface* frame, const std::string& path) {
+    if (!frame) return "no frame";
+    if (IMG_SavePNG(frame, path.c_str()) != 0) return IMG_GetError();
+    return "";
 }
 
 }  // namespace
@@ -60,11 +70,9 @@ bool capturesInFlight() { return !inFlight().empty(); }
 
 bool writePng(SDL_Surface* frame, const std::string& path) {
     if (!frame) return false;
-    if (IMG_SavePNG(frame, path.c_str()) != 0) {
-        log("capture: cannot write %s (%s)", path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    std::string why = writePngQuietly(frame, path);
+    if (!why.empty()) log("capture: cannot write %s (%s)", path.c_str(), why.c_str());
+    return why.empty();
 }
 
 void fulfilCaptures(std::shared_ptr<SDL_Surface> frame) {
@@ -86,14 +94,14 @@ void fulfilCaptures(std::shared_ptr<SDL_Surface> frame) {
     for (Request& r : pending()) {
         Job job{std::move(r), {}};
         if (!frame) {
-            job.written = readyResult(false);
+            job.written = readyResult(kNoFrame);
         } else {
             std::string path = job.request.path;
             job.written = std::async(std::launch::async, [frame, path] {
-                bool ok = writePng(frame.get(), path);
+                std::string why = writePngQuietly(frame.get(), path);
                 // SDL keeps an error buffer per thread and frees it only for its own threads.
                 SDL_TLSCleanup();
-                return ok;
+                return why;
             });
         }
         inFlight().push_back(std::move(job));
@@ -106,9 +114,11 @@ void deliverCaptures(bool wait) {
     while (!jobs.empty()) {
         Job& front = jobs.front();
         if (!wait && front.written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
-        bool ok = front.written.get();
+        const std::string why = front.written.get();
+        const bool ok = why.empty();
         Request request = std::move(front.request);
         jobs.pop_front();
+        if (!ok && why != kNoFrame) log("capture: cannot write %s (%s)", request.path.c_str(), why.c_str());
         if (request.traced) trace::emit("capture", {{"file", request.path}, {"ok", ok}});
         // The callback may ask for another capture or touch the tree: it runs outside the queue's loop state.
         if (request.callback) request.callback(ok, request.path);
