@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,13 +141,13 @@ double programStorySpeed(const fs::path& scratch, double& gameSec, double& wallM
     return bench::medianOf(speeds);
 }
 
-// Child: start the game the way `wedding` does and print when its first frame is on screen.
+// The steps of the start-up, in order; the child prints when each ended.
+const std::vector<std::string> kStartUpSteps = {"main", "settings", "display", "launch", "frame"};
+
+// Child: start the game the way `wedding` does and print when each step ended, the last when its
+// first frame is on screen ("frame NS").
 int startUpChild(const std::string& dataDir) {
-    // STORY_BENCH_TRIPS in the environment: when each step of the start-up ended.
-    const bool verbose = std::getenv("STORY_BENCH_TRIPS") != nullptr;
-    auto said = [verbose](const char* step) {
-        if (verbose) std::fprintf(stderr, "start-up: %-28s at %lld us\n", step, nowNs() / 1000 % 100000000);
-    };
+    auto said = [](const char* step) { std::printf("%s %lld\n", step, nowNs()); };
     said("main");
     auto& files = engine::FileUtils::instance();
     files.setAssetRoots({assetRoot()});
@@ -154,23 +155,22 @@ int startUpChild(const std::string& dataDir) {
     engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
     engine::HostBridge::instance().setBackend(std::make_unique<engine::DesktopHost>());
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
-    said("settings, host, audio");
+    said("settings");
     auto display = engine::Display::createOffscreen(960, 640);
     if (!display) return 1;
     auto renderer = std::make_unique<engine::Renderer>(*display);
-    said("display and renderer");
+    said("display");
     weddingMain();
     engine::Application* app = engine::Application::instance();
     engine::SurfaceAttrs attrs;
     app->initSurfaceAttrs(attrs);
     app->applicationDidFinishLaunching();
-    said("launched (main menu built)");
+    said("launch");
     renderer->renderFrame();
     Uint32 px;
     SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(display->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-    said("first frame");
-    std::printf("first-frame-ns %lld\n", nowNs());
+    said("frame");
     std::fflush(stdout);
     engine::Director::instance().reset();
     renderer.reset();
@@ -256,11 +256,20 @@ int main(int argc, char** argv) {
 
     // Start-up first, while nothing else of this run has warmed anything.
     std::vector<double> startUps;
+    std::map<std::string, std::vector<double>> stepMs;  // each step's own share
     for (int i = 0; opt.only.empty() && i < opt.startups; ++i) {
         long long t0 = nowNs();
-        std::string said = runChild({"--child", "startup"});
-        long long t1 = 0;
-        if (std::sscanf(said.c_str(), "first-frame-ns %lld", &t1) == 1) startUps.push_back((t1 - t0) / 1e6);
+        std::istringstream said(runChild({"--child", "startup"}));
+        std::map<std::string, long long> at;
+        std::string step;
+        for (long long ns; said >> step >> ns;) at[step] = ns;
+        if (at.size() != kStartUpSteps.size()) continue;
+        startUps.push_back((at["frame"] - t0) / 1e6);
+        long long before = t0;
+        for (const std::string& name : kStartUpSteps) {
+            stepMs[name].push_back((at[name] - before) / 1e6);
+            before = at[name];
+        }
     }
 
     auto display = engine::Display::createOffscreen(960, 640);
@@ -339,6 +348,10 @@ int main(int argc, char** argv) {
                 storyGameSec, storyWallMs, inProcess);
     std::printf("  start-up to the first frame: %.1f ms, median of %zu processes (goal <= %.0f ms)%s\n", startUpMs,
                 startUps.size(), kStartUpGoalMs, mark(startUpMs > 0 && startUpMs <= kStartUpGoalMs));
+    std::printf("    medians: to main() %.1f ms (loading the libraries), settings store and host %.1f, display and"
+                " renderer %.1f, launch (the main menu built) %.1f, its first frame drawn %.1f\n",
+                bench::medianOf(stepMs["main"]), bench::medianOf(stepMs["settings"]), bench::medianOf(stepMs["display"]),
+                bench::medianOf(stepMs["launch"]), bench::medianOf(stepMs["frame"]));
     std::printf("  peak resident: %.1f MiB, the story played with every frame drawn and its sounds mixed (%.0f s)"
                 " (goal <= %.0f MiB)%s\n",
                 peakMiB, played, kPeakGoalMiB, mark(peakKiB > 0 && peakMiB <= kPeakGoalMiB));
