@@ -37,9 +37,9 @@ struct RoundTrips {
 RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
                          int trips);
 
-// Plays the whole story drawing every frame, the sounds decoded and mixed (STORY_BENCH_TRIPS: the memory at
-// each scene); returns the game
-// seconds played, and the most private memory seen (sampled every half second of game).
+// Plays the whole story drawing every frame, the sounds decoded and mixed (STORY_BENCH_TRIPS: the
+// memory at each scene); returns the game seconds played, and the most private memory seen
+// (sampled every half second of game).
 double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
                       long& peakPrivateKiB);
 
