@@ -31,13 +31,13 @@ struct Weight {
 };
 // Mostly touches, a node's worth more than blind ones (blind taps rarely hit a button).
 constexpr Weight kWeights[] = {
-    {MonkeyEvent::Tap, 20},       {MonkeyEvent::TapNode, 35}, {MonkeyEvent::Drag, 22},
-    {MonkeyEvent::LongPress, 5},  {MonkeyEvent::Cancel, 4},   {MonkeyEvent::BackKey, 6},
+    {MonkeyEvent::Tap, 20},       {MonkeyEvent::TapNode, 35},    {MonkeyEvent::Drag, 22},
+    {MonkeyEvent::LongPress, 5},  {MonkeyEvent::Cancel, 4},      {MonkeyEvent::BackKey, 6},
     {MonkeyEvent::Background, 3}, {MonkeyEvent::SceneChange, 2}, {MonkeyEvent::PlanStep, 30},
 };
 
-constexpr const char* kNames[] = {"tap",        "tap-node",     "drag",      "long-press", "cancel", "back-key",
-                                  "background", "scene-change", "plan-step", "relaunch"};
+constexpr const char* kNames[] = {"tap",      "tap-node",   "drag",         "long-press", "cancel",
+                                  "back-key", "background", "scene-change", "plan-step",  "relaunch"};
 static_assert(std::size(kNames) == static_cast<std::size_t>(MonkeyEvent::Count));
 
 ScriptCommand at(ScriptOp op, float x, float y) {
@@ -52,8 +52,8 @@ void shownNodes(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;
     engine::Rect box = worldBox(node);
     // Only what can be touched on screen.
-    if (box.size.width > 0 && box.size.height > 0 && box.maxX() > 0 && box.minX() < kWidth && box.maxY() > 0 &&
-        box.minY() < kHeight)
+    if (box.size.width > 0 && box.size.height > 0 && box.maxX() > 0 && box.minX() < kWidth &&
+        box.maxY() > 0 && box.minY() < kHeight)
         out.push_back(node);
     for (const auto& child : node->children()) shownNodes(child.get(), out);
 }
@@ -73,9 +73,13 @@ std::uint64_t Monkey::next() {
     return z ^ (z >> 31);
 }
 
-double Monkey::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Monkey::uniform() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
-int Monkey::below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+int Monkey::below(int n) {
+    return static_cast<int>(next() % static_cast<std::uint64_t>(n));
+}
 
 void Monkey::randomPoint(float& x, float& y) {
     // A little past the edges too: fingers slide off the screen.
@@ -116,8 +120,8 @@ void Monkey::planStep() {
     while (planAt_ < plan_.size()) {
         const ScriptCommand& c = plan_[planAt_++];
         player_.append({c});
-        if (c.op == ScriptOp::Up || c.op == ScriptOp::Tap || c.op == ScriptOp::Drag || c.op == ScriptOp::Cancel ||
-            c.op == ScriptOp::KeyBack)
+        if (c.op == ScriptOp::Up || c.op == ScriptOp::Tap || c.op == ScriptOp::Drag ||
+            c.op == ScriptOp::Cancel || c.op == ScriptOp::KeyBack)
             break;
     }
 }
@@ -193,7 +197,9 @@ void Monkey::nextEvent(double frameSec) {
             wait(frameSec);
             player_.append({at(ScriptOp::Cancel, x2, y2)});
             break;
-        case MonkeyEvent::BackKey: player_.append({at(ScriptOp::KeyBack, 0, 0)}); break;
+        case MonkeyEvent::BackKey:
+            player_.append({at(ScriptOp::KeyBack, 0, 0)});
+            break;
         case MonkeyEvent::Background:
             player_.append({at(ScriptOp::Background, 0, 0)});
             // A touch while away, now and then: the window may still hear one.
@@ -204,10 +210,15 @@ void Monkey::nextEvent(double frameSec) {
             wait(0.1 + 2.0 * uniform());
             player_.append({at(ScriptOp::Foreground, 0, 0)});
             break;
-        case MonkeyEvent::SceneChange: changeScene(below(kScreens)); break;
-        case MonkeyEvent::PlanStep: planStep(); break;
+        case MonkeyEvent::SceneChange:
+            changeScene(below(kScreens));
+            break;
+        case MonkeyEvent::PlanStep:
+            planStep();
+            break;
         case MonkeyEvent::Relaunch:
-        case MonkeyEvent::Count: break;
+        case MonkeyEvent::Count:
+            break;
     }
     ++counts_[static_cast<std::size_t>(event)];
     ++done_;

@@ -17,7 +17,19 @@
 
 namespace wedding {
 
-enum class MonkeyEvent { Tap, TapNode, Drag, LongPress, Cancel, BackKey, Background, SceneChange, PlanStep, Relaunch, Count };
+enum class MonkeyEvent {
+    Tap,
+    TapNode,
+    Drag,
+    LongPress,
+    Cancel,
+    BackKey,
+    Background,
+    SceneChange,
+    PlanStep,
+    Relaunch,
+    Count
+};
 
 class Monkey {
 public:
@@ -38,9 +50,9 @@ public:
 private:
     void nextEvent(double frameSec);
     void changeScene(int screen);
-    std::uint64_t next();                   // splitmix64
-    double uniform();                       // 0..1
-    int below(int n);                       // 0..n-1
+    std::uint64_t next();  // splitmix64
+    double uniform();      // 0..1
+    int below(int n);      // 0..n-1
     bool randomShownPoint(float& x, float& y);
     void randomPoint(float& x, float& y);
     void wait(double seconds);

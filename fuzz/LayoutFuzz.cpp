@@ -1,9 +1,8 @@
 // A layout file of any bytes: its tree built into a scene, its timeline run
 // on it, each of its animations played a little, once and looping. A broken
 // file gives an empty node and an inert timeline, never a crash.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < script->commands.size(); ++i) {
         const auto& a = script->commands[i];
         const auto& b = again->commands[i];
-        if (a.op != b.op || a.a.nodePath != b.a.nodePath || a.b.nodePath != b.b.nodePath || a.steps != b.steps ||
-            a.key != b.key || a.type != b.type || a.value != b.value)
+        if (a.op != b.op || a.a.nodePath != b.a.nodePath || a.b.nodePath != b.b.nodePath ||
+            a.steps != b.steps || a.key != b.key || a.type != b.type || a.value != b.value)
             __builtin_trap();
     }
     return 0;

@@ -3,15 +3,13 @@
 // is loaded. A file that parses but holds values of the wrong type keeps the
 // rest of its tree and its animations.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "engine/layout/LayoutLoader.h"
@@ -89,7 +87,8 @@ TEST_F(BadFileLayouts, ValuesOfTheWrongTypeKeepTheRestOfTheFile) {
     auto firstChild = [](json& d) -> json& { return d["root"]["children"][0]; };
     auto firstTrack = [](json& d) -> json& { return d["timeline"]["tracks"][0]; };
     const Case cases[] = {
-        {"node fields", [&](json& d) {
+        {"node fields",
+         [&](json& d) {
              json& c = firstChild(d);
              c["position"] = "here";
              c["scale"] = json::array({1});
@@ -102,7 +101,8 @@ TEST_F(BadFileLayouts, ValuesOfTheWrongTypeKeepTheRestOfTheFile) {
              c["color"] = json::array({1e300, -1e300, "x"});
              c["anchor"] = nullptr;
          }},
-        {"node kinds", [&](json& d) {
+        {"node kinds",
+         [&](json& d) {
              json& kids = d["root"]["children"];
              kids.push_back({{"type", 7}, {"picture", 5}});
              kids.push_back({{"type", "layout"}, {"file", json::array({"a"})}});
@@ -111,18 +111,21 @@ TEST_F(BadFileLayouts, ValuesOfTheWrongTypeKeepTheRestOfTheFile) {
              kids.push_back({{"type", "sprite"}, {"children", "none"}});
              kids.push_back(42);
          }},
-        {"timeline header", [&](json& d) {
+        {"timeline header",
+         [&](json& d) {
              d["timeline"]["fps"] = 0;
              d["timeline"]["duration"] = "long";
          }},
-        {"animation ranges", [&](json& d) {
+        {"animation ranges",
+         [&](json& d) {
              json& a = d["timeline"]["animations"];
              a["breathing"] = json::array({5});
              a["ani"] = json::array({10, 0});
              a["huge"] = json::array({0, 1e300});
              a["word"] = "x";
          }},
-        {"track fields", [&](json& d) {
+        {"track fields",
+         [&](json& d) {
              json& t = firstTrack(d);
              t["node"] = 3;
              t["property"] = 9;  // a property that was no string threw out of the timeline loader

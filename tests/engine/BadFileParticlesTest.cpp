@@ -2,7 +2,6 @@
 // the wrong type, numbers that are not finite or do not fit keep their
 // defaults; a file cut short is no property list and gives an inert system.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -51,7 +50,8 @@ protected:
             director().stepFrame();
             ASSERT_LE(p->particleCount(), static_cast<size_t>(p->config().maxParticles));
             for (const Particle& q : p->particles())
-                ASSERT_TRUE(std::isfinite(q.position.x) && std::isfinite(q.position.y) && std::isfinite(q.size));
+                ASSERT_TRUE(std::isfinite(q.position.x) && std::isfinite(q.position.y) &&
+                            std::isfinite(q.size));
         }
     }
     fs::path dir;
@@ -67,15 +67,18 @@ TEST_F(BadFileParticles, WrongTypesAndUnfitNumbersKeepTheDefaults) {
         std::function<bool(const ParticleConfig&)> kept;  // the default is kept
     };
     const Case cases[] = {
-        {"maxParticles", "<string>80</string>", [&](auto& c) { return c.maxParticles == defaults.maxParticles; }},
+        {"maxParticles", "<string>80</string>",
+         [&](auto& c) { return c.maxParticles == defaults.maxParticles; }},
         // A real 5e73 was converted to an int: undefined, caught by the sanitizers.
-        {"maxParticles", "<real>5e73</real>", [&](auto& c) { return c.maxParticles == defaults.maxParticles; }},
+        {"maxParticles", "<real>5e73</real>",
+         [&](auto& c) { return c.maxParticles == defaults.maxParticles; }},
         {"lifeSec", "<real>inf</real>", [&](auto& c) { return c.lifeSec == defaults.lifeSec; }},
         {"speed", "<real>nan</real>", [&](auto& c) { return c.speed == defaults.speed; }},
         {"startSize", "<real>1e999</real>", [&](auto& c) { return c.startSize == defaults.startSize; }},
         {"endSize", "<real>1e300</real>", [&](auto& c) { return c.endSize == defaults.endSize; }},
         {"gravity", "<array><real>0</real></array>", [&](auto& c) { return c.gravity == defaults.gravity; }},
-        {"spread", "<array><string>a</string><real>1</real></array>", [&](auto& c) { return c.spread == defaults.spread; }},
+        {"spread", "<array><string>a</string><real>1</real></array>",
+         [&](auto& c) { return c.spread == defaults.spread; }},
         {"startColor", "<dict><key>r</key><real>1</real></dict>",
          [&](auto& c) { return c.startColor.g == defaults.startColor.g; }},
         {"endColor", "<array><real>1</real><real>1e300</real><real>1</real><real>0</real></array>",

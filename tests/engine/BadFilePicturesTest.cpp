@@ -4,19 +4,18 @@
 // logged once when first drawn and draws nothing. A good picture beside them
 // still draws.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "EngineFixture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "EngineFixture.h"
 
 namespace engine {
 namespace {
@@ -30,8 +29,8 @@ std::string readAll(const fs::path& p) {
 
 struct Damage {
     const char* name;
-    long cutAt;       // keep this many bytes (-1: all); negative below -1: drop that many from the end
-    long flipAt;      // xor 0xFF into this byte (-1: none); counted from the end when below -1
+    long cutAt;   // keep this many bytes (-1: all); negative below -1: drop that many from the end
+    long flipAt;  // xor 0xFF into this byte (-1: none); counted from the end when below -1
     bool headerReads;
     bool pixelsRead;  // libpng takes it all the same
 };
@@ -62,7 +61,8 @@ protected:
         real = readAll(fs::path(WEDDING_SOURCE_ASSETS) / "scenes/shopping/glow.png");
         ASSERT_GT(real.size(), 1000u);
         int w = 0, h = 0;
-        ASSERT_TRUE(Texture::readPngSize((fs::path(WEDDING_SOURCE_ASSETS) / "scenes/shopping/glow.png").string(), w, h));
+        ASSERT_TRUE(Texture::readPngSize(
+            (fs::path(WEDDING_SOURCE_ASSETS) / "scenes/shopping/glow.png").string(), w, h));
         realSize = Size(float(w), float(h));
     }
     void TearDown() override {
@@ -141,8 +141,9 @@ TEST_F(BadFilePictures, OtherKindsOfFileUnderAPngNameAreMisses) {
         const char* file;
         const char* bytes;
     };
-    for (const Case c : {Case{"drawing.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"},
-                         Case{"text.png", "just some words"}}) {
+    for (const Case c :
+         {Case{"drawing.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"},
+          Case{"text.png", "just some words"}}) {
         SCOPED_TRACE(c.file);
         std::ofstream(dir / c.file) << c.bytes;
         EXPECT_EQ(Sprite::create(c.file)->texture(), nullptr);

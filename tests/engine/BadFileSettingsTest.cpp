@@ -3,7 +3,6 @@
 // moved aside), and a value written then is there at the next launch.
 // Damage made here from a file the store wrote: header bytes flipped, cut short.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,7 +29,8 @@ protected:
         fs::create_directories(dir / "made");
         store().reset();
         ASSERT_TRUE(store().open((dir / "made" / "settings.db").string()));
-        for (int i = 0; i < 50; ++i) store().setString("key" + std::to_string(i), std::string(100, char('a' + i % 26)));
+        for (int i = 0; i < 50; ++i)
+            store().setString("key" + std::to_string(i), std::string(100, char('a' + i % 26)));
         store().close();
         store().reset();
         good = readAll(dir / "made" / "settings.db");
@@ -48,7 +48,7 @@ protected:
 TEST_F(BadFileSettings, AnyDamageStillKeepsTheNextWrite) {
     struct Damage {
         const char* what;
-        long at;  // byte flipped (xor 0xFF), or -1
+        long at;    // byte flipped (xor 0xFF), or -1
         long keep;  // bytes kept, or -1 for all
     };
     const Damage damages[] = {

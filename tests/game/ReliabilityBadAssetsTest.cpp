@@ -47,9 +47,14 @@ fs::path damagedAssets(const fs::path& dir, std::map<std::string, int>& damaged)
         if (ext == ".png" && ++pictures % 7 == 0) {
             std::string bytes = readAll(source / rel);
             switch (pictures / 7 % 3) {
-                case 0: bytes.resize(20); break;                // the header cut: no size, a miss
-                case 1: bytes.resize(bytes.size() / 2); break;  // the pixels cut in half
-                default: bytes[bytes.size() / 2] ^= '\xFF';     // a flipped byte in the pixels
+                case 0:
+                    bytes.resize(20);
+                    break;  // the header cut: no size, a miss
+                case 1:
+                    bytes.resize(bytes.size() / 2);
+                    break;  // the pixels cut in half
+                default:
+                    bytes[bytes.size() / 2] ^= '\xFF';  // a flipped byte in the pixels
             }
             writeAll(copy / rel, bytes);
             ++damaged["picture"];
@@ -96,10 +101,10 @@ TEST(BadAssets, TheMonkeyPlaysOnDamagedAssetsAndEachMissIsToldOnce) {
     ASSERT_GT(damaged["layout"], 5);
     ASSERT_GT(damaged["sound gone"], 20);
     // Shots now and then, so damaged pictures are drawn too.
-    ProgramRun run = reliability::runWedding("--assets " + assets.string() + " --data-dir " + (dir / "data").string() +
-                                                 " --monkey 1500 --seed 3 --shots " + (dir / "shots").string() +
-                                                 " --shot-every 30",
-                                             dir);
+    ProgramRun run = reliability::runWedding(
+        "--assets " + assets.string() + " --data-dir " + (dir / "data").string() +
+            " --monkey 1500 --seed 3 --shots " + (dir / "shots").string() + " --shot-every 30",
+        dir);
     EXPECT_EQ(reliability::sanitizerReport(run.err), "");
     ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
     std::set<std::string> kinds;
@@ -107,10 +112,12 @@ TEST(BadAssets, TheMonkeyPlaysOnDamagedAssetsAndEachMissIsToldOnce) {
         kinds.insert(miss.first);
         EXPECT_EQ(times, 1) << miss.first << " " << miss.second;
     }
-    for (const char* kind : {"sound", "layout", "picture"}) EXPECT_TRUE(kinds.count(kind)) << "no " << kind << " miss";
+    for (const char* kind : {"sound", "layout", "picture"})
+        EXPECT_TRUE(kinds.count(kind)) << "no " << kind << " miss";
     // Pictures whose pixels are damaged were drawn, and told.
-    EXPECT_TRUE(std::any_of(run.trace.begin(), run.trace.end(),
-                            [](const std::string& l) { return l.find("cannot be decoded") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(run.trace.begin(), run.trace.end(), [](const std::string& l) {
+        return l.find("cannot be decoded") != std::string::npos;
+    }));
     fs::remove_all(dir);
 }
 

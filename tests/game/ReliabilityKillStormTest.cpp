@@ -4,15 +4,14 @@
 // was left and holds the last write the program had finished (the trace is
 // written after each commit, a line at a time), or the one after it.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
-#include <cstdlib>
 #include <thread>
 
 #include "engine/settings/SettingsStore.h"
@@ -34,7 +33,8 @@ std::string stormScript(int run) {
     for (long long k = 1; k <= kWritesPerRun; ++k) {
         const long long v = run * kRunBase + k;
         s += "set storm int " + std::to_string(v) + "\n";
-        s += "set stormNote string note " + std::to_string(v) + " " + std::string(static_cast<size_t>(k % 97 + 1), 'x') + "\n";
+        s += "set stormNote string note " + std::to_string(v) + " " +
+             std::string(static_cast<size_t>(k % 97 + 1), 'x') + "\n";
     }
     return s;
 }
@@ -45,11 +45,14 @@ long long lastTracedCount(const fs::path& trace) {
     long long last = -1;
     std::ifstream in(trace);
     for (std::string l; std::getline(in, l);)
-        if (size_t at = l.find(mark); at != std::string::npos) last = std::atoll(l.c_str() + at + mark.size());
+        if (size_t at = l.find(mark); at != std::string::npos)
+            last = std::atoll(l.c_str() + at + mark.size());
     return last;
 }
 
-std::string noteOf(long long v) { return "note " + std::to_string(v) + " " + std::string(static_cast<size_t>(v % kRunBase % 97 + 1), 'x'); }
+std::string noteOf(long long v) {
+    return "note " + std::to_string(v) + " " + std::string(static_cast<size_t>(v % kRunBase % 97 + 1), 'x');
+}
 
 double runSeconds(const std::string& args, const fs::path& dir) {
     auto t0 = Clock::now();
@@ -66,8 +69,8 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
     auto args = [&](int run) {
         fs::path script = dir / ("storm-" + std::to_string(run) + ".txt");
         if (!fs::exists(script)) std::ofstream(script) << stormScript(run);
-        return "--data-dir " + data.string() + " --trace " + (dir / ("trace-" + std::to_string(run) + ".jsonl")).string() +
-               " --script " + script.string();
+        return "--data-dir " + data.string() + " --trace " +
+               (dir / ("trace-" + std::to_string(run) + ".jsonl")).string() + " --script " + script.string();
     };
     // A whole storm left alone tells how long one takes here (sanitized builds are slower).
     const double wholeSec = runSeconds(args(0), dir);
@@ -82,8 +85,8 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
         SCOPED_TRACE("kill " + std::to_string(run));
         const std::string a = args(run);
         pid_t pid = reliability::startWedding(a, dir);
-        std::this_thread::sleep_for(
-            std::chrono::duration<double>(std::uniform_real_distribution<double>(earliestSec, latestSec)(random)));
+        std::this_thread::sleep_for(std::chrono::duration<double>(
+            std::uniform_real_distribution<double>(earliestSec, latestSec)(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -99,7 +102,8 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
         ASSERT_TRUE(store.open((data / "settings.db").string()));
         const long long v = store.getInt("storm", -1);
         if (traced >= 0)
-            EXPECT_TRUE(v == traced || (v == traced + 1 && v <= last)) << "traced " << traced << ", holds " << v;
+            EXPECT_TRUE(v == traced || (v == traced + 1 && v <= last))
+                << "traced " << traced << ", holds " << v;
         else
             EXPECT_TRUE(v == held || v == first) << "held " << held << ", holds " << v;
         // The note is written after the counter: it holds the same value or the one before.
@@ -110,11 +114,12 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
         held = v;
     }
     for (const auto& entry : fs::directory_iterator(data))
-        EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << "moved aside: " << entry.path();
+        EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos)
+            << "moved aside: " << entry.path();
     // Most kills must land while the storm is on, or the test shows nothing.
     EXPECT_GE(midStorm, kKills / 4);
-    std::printf("kill storm: %d kills, %d in the middle of the writes (a storm takes %.2f s here)\n", kKills, midStorm,
-                wholeSec);
+    std::printf("kill storm: %d kills, %d in the middle of the writes (a storm takes %.2f s here)\n", kKills,
+                midStorm, wholeSec);
     fs::remove_all(dir);
 }
 

@@ -24,8 +24,8 @@ long long soakEvents() {
 }
 
 std::string monkeyArgs(long long events, int seed, int startScreen, const fs::path& dir) {
-    std::string args = "--monkey " + std::to_string(events) + " --seed " + std::to_string(seed) + " --data-dir " +
-                       (dir / "data").string();
+    std::string args = "--monkey " + std::to_string(events) + " --seed " + std::to_string(seed) +
+                       " --data-dir " + (dir / "data").string();
     if (startScreen > 0) args += " --level " + std::to_string(startScreen);
     return args;
 }
@@ -47,7 +47,8 @@ std::vector<std::string> comparable(const ProgramRun& run, const std::string& da
     std::vector<std::string> out;
     for (std::string line : run.trace) {
         if (line.find("hostInstallId") != std::string::npos) continue;
-        for (size_t at; (at = line.find(dataDir)) != std::string::npos;) line.replace(at, dataDir.size(), "DATA");
+        for (size_t at; (at = line.find(dataDir)) != std::string::npos;)
+            line.replace(at, dataDir.size(), "DATA");
         out.push_back(line);
     }
     return out;

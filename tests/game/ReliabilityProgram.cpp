@@ -19,8 +19,8 @@ fs::path scratch(const std::string& name) {
 }
 
 ProgramRun runWedding(const std::string& args, const fs::path& dir) {
-    std::string command = std::string(WEDDING_BINARY) + " --headless --trace " + (dir / "trace.jsonl").string() +
-                          " " + args + " 2>" + (dir / "stderr.txt").string();
+    std::string command = std::string(WEDDING_BINARY) + " --headless --trace " +
+                          (dir / "trace.jsonl").string() + " " + args + " 2>" + (dir / "stderr.txt").string();
     ProgramRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

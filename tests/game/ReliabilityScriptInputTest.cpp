@@ -12,11 +12,11 @@ using wedding::parseScript;
 
 TEST(ScriptInput, NumbersThatWouldBreakTheRunAreErrorsAtTheirLine) {
     const char* const cases[] = {
-        "tap 4e300 1\n",             // became an infinite float point, written back as "inf"
-        "drag 0 0 10 10 1e300\n",    // steps converted to an int: undefined
-        "wait 1e300\n",              // a frame count beyond any integer
+        "tap 4e300 1\n",                     // became an infinite float point, written back as "inf"
+        "drag 0 0 10 10 1e300\n",            // steps converted to an int: undefined
+        "wait 1e300\n",                      // a frame count beyond any integer
         "set k int 99999999999999999999\n",  // threw out of range when the run applied it
-        "set k int 3000000000\n",    // does not fit the store's int
+        "set k int 3000000000\n",            // does not fit the store's int
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
