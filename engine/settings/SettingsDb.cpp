@@ -12,6 +12,10 @@ namespace {
 constexpr int kApplicationId = 0x57454453;  // "WEDS"
 const std::string kStampId = "PRAGMA application_id=" + std::to_string(kApplicationId);
 constexpr int kSchemaVersion = 1;
+// The one table, as this game creates it: a file holding anything else is not ours to trust.
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL CHECK(type BETWEEN 0 AND 2), value) WITHOUT ROWID";
 
 // Runs a constant statement to its end; `firstText` gets column 0 of the first row.
 int runConstant(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
@@ -94,9 +98,7 @@ std::unique_ptr<SettingsDb> SettingsDb::open(const std::string& path, SettingMap
         // One transaction, so a kill half-way never leaves a file that looks foreign.
         rc = runConstant(self->db_, "BEGIN IMMEDIATE");
         if (rc == SQLITE_OK)
-            rc = runConstant(self->db_,
-                             "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL,"
-                             " type INTEGER NOT NULL CHECK(type BETWEEN 0 AND 2), value) WITHOUT ROWID");
+            rc = runConstant(self->db_, kCreateTable);
         if (rc == SQLITE_OK) rc = runConstant(self->db_, kStampId.c_str());
         if (rc == SQLITE_OK) rc = runConstant(self->db_, "PRAGMA user_version=1");
         if (rc == SQLITE_OK) rc = runConstant(self->db_, "COMMIT");
@@ -105,6 +107,14 @@ std::unique_ptr<SettingsDb> SettingsDb::open(const std::string& path, SettingMap
                pragmaNumber(self->db_, "PRAGMA user_version") != kSchemaVersion) {
         return fail(OpenFailure::Corrupt, "not a settings file of this game");
     }
+    // A damaged schema may still read: a column, key or trigger changed would
+    // refuse writes or keep two values of one key.
+    std::string schema;
+    if (pragmaNumber(self->db_, "SELECT count(*) FROM sqlite_schema") != 1 ||
+        runConstant(self->db_, "SELECT sql FROM sqlite_schema WHERE type='table' AND name='settings'", &schema) !=
+            SQLITE_OK ||
+        schema != kCreateTable)
+        return fail(OpenFailure::Corrupt, "the settings table is not the game's");
 
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(self->db_, "SELECT key, type, value FROM settings", -1, &select, nullptr);
@@ -130,6 +140,16 @@ std::unique_ptr<SettingsDb> SettingsDb::open(const std::string& path, SettingMap
     rc = sqlite3_prepare_v3(self->db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", -1,
                             SQLITE_PREPARE_PERSISTENT, &self->upsert_, nullptr);
     if (rc != SQLITE_OK) return fail(OpenFailure::Corrupt, "wrong schema: " + message(self->db_, rc));
+
+    // One write, undone: a file that reads but refuses writes would keep nothing from now on.
+    rc = runConstant(self->db_, "SAVEPOINT probe");
+    if (rc == SQLITE_OK) {
+        std::string refused;
+        if (!self->write("", SettingValue{}, refused)) rc = sqlite3_extended_errcode(self->db_);
+        runConstant(self->db_, "ROLLBACK TO probe");
+        runConstant(self->db_, "RELEASE probe");
+    }
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), "writes fail: " + message(self->db_, rc));
 
     out = std::move(loaded);
     return self;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sqlite3.h>
+
 #include "engine/settings/SettingsStore.h"
 
 namespace engine {
@@ -85,6 +87,51 @@ TEST_F(BadFileSettings, AnyDamageStillKeepsTheNextWrite) {
         ASSERT_TRUE(store().open(path));
         EXPECT_EQ(store().getInt("progress", 0), 7);
         store().reset();
+    }
+}
+
+// Files that read as the game's (its mark, its version, a settings table) but
+// whose table was changed: before, the store opened them and every write failed
+// (the first is what the fuzzer made of a header) or a key could hold two values.
+TEST_F(BadFileSettings, ATableThatIsNotTheGamesIsMovedAside) {
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"a column more",
+         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, ER NOT NULL)"
+         " WITHOUT ROWID"},
+        {"no key", "CREATE TABLE settings(key TEXT, type INTEGER, value)"},
+        {"a trigger",
+         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL,"
+         " type INTEGER NOT NULL CHECK(type BETWEEN 0 AND 2), value) WITHOUT ROWID;"
+         "CREATE TRIGGER no BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path case_ = dir / ("table-" + std::to_string(&c - cases));
+        fs::create_directories(case_);
+        const std::string path = (case_ / "settings.db").string();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const std::string sql = std::string(c.sql) + ";PRAGMA application_id=1464157267;PRAGMA user_version=1;" +
+                                "PRAGMA journal_mode=WAL";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+
+        ASSERT_TRUE(store().open(path));
+        store().setInt("progress", 7);
+        store().setInt("progress", 8);
+        store().close();
+        store().reset();
+        ASSERT_TRUE(store().open(path));
+        EXPECT_EQ(store().getInt("progress", 0), 8);
+        store().reset();
+        bool movedAside = false;
+        for (const auto& e : fs::directory_iterator(case_))
+            movedAside |= e.path().string().find(".corrupt") != std::string::npos;
+        EXPECT_TRUE(movedAside);
     }
 }
 
