@@ -85,8 +85,10 @@ void Timeline::gotoFrameAndPause(double frame) {
     playing_ = false;
     frame_ = frame;
     // Whole frames (as the game names them) are traced as integers.
-    const trace::Field at = frame == std::floor(frame) ? trace::Field("frame", static_cast<long long>(frame))
-                                                       : trace::Field("frame", frame);
+    // (Only where an integer holds them: a file may give frames beyond any.)
+    const bool whole = frame == std::floor(frame) && std::fabs(frame) < 9.0e15;
+    const trace::Field at =
+        whole ? trace::Field("frame", static_cast<long long>(frame)) : trace::Field("frame", frame);
     trace::emit("frame", {{"file", file_}, {"node", target_->name()}, at});
     applyAt(frame_, true, true);
 }
@@ -148,9 +150,12 @@ void Timeline::applyAt(double frame, bool allTracks, bool force) {
             switch (track.property) {
                 case TrackProperty::Visible: node->setVisible(k0.v[0] != 0); break;
                 case TrackProperty::Picture: static_cast<Sprite*>(node)->setTexture(k0.picture); break;
-                case TrackProperty::Z:
-                    if (node->localZOrder() != static_cast<int>(k0.v[0])) node->setLocalZOrder(static_cast<int>(k0.v[0]));
+                case TrackProperty::Z: {
+                    // Held to a range an int takes (a file may give any number).
+                    const int z = static_cast<int>(std::clamp(k0.v[0], -1.0e9f, 1.0e9f));
+                    if (node->localZOrder() != z) node->setLocalZOrder(z);
                     break;
+                }
                 default: break;
             }
             continue;

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kReal = "scenes/makeUp_standingGirl1.csb";  // a tree of pictures and two animations
-const char* const kAnimations[] = {"breathing", "ani"};
+const char* const kAnimations[] = {"breathing", "ani", "huge"};  // "huge" only where a case adds it
 
 class BadFileLayouts : public EngineTest {
 protected:
@@ -56,6 +56,9 @@ protected:
             timeline->play(name, true);
             steps(10);
             timeline->gotoFrameAndPause(5);
+            steps(1);
+            // The middle of the animation, whatever its length (a frame beyond any integer was traced as one).
+            timeline->gotoFrameAndPause(timeline->durationSec(name) * timeline->fps() / 2);
             steps(1);
         }
         LayoutLoader::load(file);
@@ -134,6 +137,9 @@ TEST_F(BadFileLayouts, ValuesOfTheWrongTypeKeepTheRestOfTheFile) {
              t["keys"][0]["ease"] = 5;
              d["timeline"]["tracks"].push_back({{"node", ""}, {"property", "position"}, {"keys", 5}});
              d["timeline"]["tracks"].push_back("track");
+             // A z beyond any int was converted to one.
+             d["timeline"]["tracks"].push_back(
+                 {{"node", ""}, {"property", "z"}, {"keys", json::array({{{"frame", 0}, {"value", 1e30}}})}});
          }},
         {"negative fps", [&](json& d) { d["timeline"]["fps"] = -30; }},
         {"fps not a number", [&](json& d) { d["timeline"]["fps"] = "fast"; }},
