@@ -174,6 +174,8 @@ bool SettingsDb::write(const std::string& key, const SettingValue& value, std::s
     sqlite3_clear_bindings(upsert_);
     if (rc == SQLITE_DONE) return true;
     why = sqlite3_errmsg(db_);
+    const int primary = sqlite3_extended_errcode(db_) & 0xff;
+    damaged_ = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
     return false;
 }
 

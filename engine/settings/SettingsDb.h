@@ -29,11 +29,14 @@ public:
 
     // Commits one value (its own transaction). False with `why` on a disk error.
     bool write(const std::string& key, const SettingValue& value, std::string& why);
+    // True when the last failed write found the file damaged (not full, not read-only).
+    bool lastFailureIsDamage() const { return damaged_; }
 
 private:
     SettingsDb() = default;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    bool damaged_ = false;
 };
 
 // Moves an unusable settings file (and its WAL) aside as "<path>.<UTC time>.corrupt",

@@ -20,6 +20,27 @@ struct SettingsStore::Impl {
     std::unique_ptr<SettingsDb> db;
     std::string path;
     bool writeFailureLogged = false;
+    bool rebuilt = false;  // once an open: a file found damaged by a write was replaced
+
+    // A file that read well but breaks on a write (damage the checks at open
+    // missed): moved aside, and a fresh one gets every value in memory.
+    void rebuild(const std::string& why) {
+        rebuilt = true;
+        db.reset();
+        const std::string aside = settings::moveAside(path);
+        settings::OpenFailure failure;
+        std::string openWhy;
+        SettingMap ignored;
+        if (!aside.empty()) db = SettingsDb::open(path, ignored, failure, openWhy);
+        if (!db) {
+            log("settings: %s broke on a write (%s); values last until the game quits", path.c_str(), why.c_str());
+            return;
+        }
+        std::string writeWhy;
+        for (const auto& [k, v] : values) db->write(k, v, writeWhy);
+        log("settings: %s broke on a write (%s); moved to %s, its values written to a fresh file", path.c_str(),
+            why.c_str(), aside.c_str());
+    }
 
     std::optional<SettingValue> find(const std::string& key, SettingType type) const {
         std::lock_guard lock(mutex);
@@ -31,15 +52,19 @@ struct SettingsStore::Impl {
     void store(const std::string& key, SettingValue value) {
         {
             std::lock_guard lock(mutex);
+            values[key] = value;
             if (db) {
                 std::string why;
-                if (!db->write(key, value, why) && !writeFailureLogged) {
-                    writeFailureLogged = true;
-                    log("settings: cannot write %s (%s); later values may not survive a restart", path.c_str(),
-                        why.c_str());
+                if (!db->write(key, value, why)) {
+                    if (db->lastFailureIsDamage() && !rebuilt) {
+                        rebuild(why);
+                    } else if (!writeFailureLogged) {
+                        writeFailureLogged = true;
+                        log("settings: cannot write %s (%s); later values may not survive a restart", path.c_str(),
+                            why.c_str());
+                    }
                 }
             }
-            values[key] = value;
         }
         const char* type = settings::typeName(value.type);
         switch (value.type) {
@@ -63,6 +88,7 @@ bool SettingsStore::open(const std::string& path) {
     impl_->db.reset();
     impl_->path = path;
     impl_->writeFailureLogged = false;
+    impl_->rebuilt = false;
 
     settings::OpenFailure failure;
     std::string why;

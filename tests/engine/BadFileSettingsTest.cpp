@@ -90,6 +90,24 @@ TEST_F(BadFileSettings, AnyDamageStillKeepsTheNextWrite) {
     }
 }
 
+// A file the checks at open pass that breaks on its first write (made by the
+// fuzzer): before, that write and every later one were lost at the next launch.
+TEST_F(BadFileSettings, AFileThatBreaksOnAWriteIsReplacedKeepingEveryValue) {
+    const fs::path path = dir / "breaks" / "settings.db";
+    fs::create_directories(path.parent_path());
+    fs::copy_file(fs::path(WEDDING_SOURCE_ASSETS) / ".." / "fuzz" / "corpus" / "settings" / "breaks-on-write.db",
+                  path);
+    ASSERT_TRUE(store().open(path.string()));
+    ASSERT_TRUE(store().getBool("touchState", false));  // a value the file held
+    store().setInt("progress", 7);
+    store().setInt("progress", 8);
+    store().close();
+    store().reset();
+    ASSERT_TRUE(store().open(path.string()));
+    EXPECT_EQ(store().getInt("progress", 0), 8);
+    EXPECT_TRUE(store().getBool("touchState", false));
+}
+
 // Files that read as the game's (its mark, its version, a settings table) but
 // whose table was changed: before, the store opened them and every write failed
 // (the first is what the fuzzer made of a header) or a key could hold two values.
