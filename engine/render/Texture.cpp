@@ -13,15 +13,41 @@ namespace engine {
 
 namespace {
 
+// True when every chunk of the PNG fits in the file. libpng spins for minutes
+// on a chunk that claims more bytes than the file has (a 346-byte picture whose
+// pixel chunk claimed a gigabyte froze the game), so such a file is not decoded.
+bool pngChunksFit(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    const Sint64 start = SDL_RWtell(file);
+    Sint64 at = start + 8;  // past the signature
+    bool fits = size > 0;
+    while (fits && at < size) {
+        unsigned char head[8];
+        if (SDL_RWseek(file, at, RW_SEEK_SET) < 0 || SDL_RWread(file, head, 1, 8) != 8) {
+            fits = false;
+            break;
+        }
+        const Sint64 length = (Sint64(head[0]) << 24) | (head[1] << 16) | (head[2] << 8) | head[3];
+        at += 12 + length;  // length, type, data, CRC
+        fits = at <= size;
+        if (std::memcmp(head + 4, "IEND", 4) == 0) break;
+    }
+    SDL_RWseek(file, start, RW_SEEK_SET);
+    return fits;
+}
+
 // Only the game's own kinds of picture: a downloaded one is outside input, and
 // SDL_image's other decoders (SVG, TGA, ...) are no business of ours.
 SDL_Surface* loadPngOrJpeg(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
     const char* type = IMG_isPNG(file) ? "PNG" : IMG_isJPG(file) ? "JPG" : nullptr;
-    if (!type) {
+    const char* refused = !type ? "neither PNG nor JPEG"
+                          : std::strcmp(type, "PNG") == 0 && !pngChunksFit(file) ? "a PNG chunk runs past the end"
+                                                                                : nullptr;
+    if (refused) {
         SDL_RWclose(file);
-        SDL_SetError("neither PNG nor JPEG");
+        SDL_SetError("%s", refused);
         return nullptr;
     }
     return IMG_LoadTyped_RW(file, 1, type);

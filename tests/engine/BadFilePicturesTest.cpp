@@ -135,6 +135,19 @@ TEST_F(BadFilePictures, CutAndFlippedPngsStayInertAndAreToldOnce) {
     EXPECT_NE(good->texture()->gpuHandle(), nullptr);
 }
 
+// A chunk that claims more bytes than the file holds is not decoded: libpng
+// spun for minutes on one (a 346-byte picture froze the game).
+TEST_F(BadFilePictures, AChunkLongerThanTheFileIsNotDecoded) {
+    std::string bytes = real.substr(0, 346);
+    // The chunk after the header (at 33) claims about a gigabyte.
+    bytes[33] = 0x41, bytes[34] = 0x00, bytes[35] = 0x00, bytes[36] = 0x5B;
+    std::ofstream(dir / "long-chunk.png", std::ios::binary) << bytes;
+    auto sprite = Sprite::create("long-chunk.png");
+    ASSERT_TRUE(sprite->texture());  // the header is whole
+    EXPECT_EQ(sprite->texture()->surface(), nullptr);
+    EXPECT_EQ(decodeLogs("long-chunk.png"), 1);
+}
+
 // A file of another kind named .png (SDL_image would read it as an SVG) is no picture of ours.
 TEST_F(BadFilePictures, OtherKindsOfFileUnderAPngNameAreMisses) {
     struct Case {
