@@ -44,7 +44,7 @@ public:
     bool relaunchIfEnded();
     // Events issued so far.
     long long eventsDone() const { return done_; }
-    // "events 2000: tap 512, tap-node 601, ..." for the end of a run.
+    // "monkey: 2000 events: tap 412, tap-node 561, ..." for the end of a run.
     std::string summary() const;
 
 private:
