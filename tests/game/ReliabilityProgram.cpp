@@ -12,7 +12,16 @@ namespace reliability {
 namespace fs = std::filesystem;
 
 fs::path scratch(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-reliability-" + std::to_string(::getpid())) / name;
+    static const fs::path root = [] {
+        fs::path r = fs::temp_directory_path() / ("wedding-reliability-" + std::to_string(::getpid()));
+        // The folder goes with the test process.
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(fs::temp_directory_path() / ("wedding-reliability-" + std::to_string(::getpid())), ec);
+        });
+        return r;
+    }();
+    fs::path dir = root / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
