@@ -13,7 +13,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--script", o.scriptFile, "Input script to play (see README)")->check(CLI::ExistingFile);
     cli.add_option("--record", o.recordFile, "Write what the player does as an input script (replay with --script)");
     cli.add_option("--trace", o.traceFile, "Write the JSON-lines event trace to this file");
-    cli.add_option("--seed", o.seed, "Seed for rand()");
+    cli.add_option("--seed", o.seed, "Seed for the game's random generator (default 1)");
     cli.add_flag("--strict-assets", o.strictAssets, "Fail the run on any missing asset");
     cli.add_option("--seconds", o.seconds, "Stop after this many game seconds")->check(CLI::NonNegativeNumber);
     cli.add_option("--shots", o.shotsDir, "Write rendered frames as PNG files into this directory");

@@ -29,6 +29,7 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
+#include "engine/base/Random.h"
 #include "engine/base/Trace.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -187,7 +188,7 @@ void installHost(const Options& o) {
 }
 
 void configureEngine(const Options& o, const std::string& assetRoot) {
-    if (o.seed) std::srand(*o.seed);
+    engine::random::seed(o.seed.value_or(1));
     engine::setStrictAssets(o.strictAssets);
     engine::trace::setClock([] { return Director::instance().gameTime(); });
 

@@ -9,6 +9,7 @@
 #include "engine/audio/RecordingBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Missing.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostBridge.h"
@@ -28,7 +29,7 @@ void launchGame(const std::string& assetRoot, const std::string& dataDir, bool r
     engine::resetCaptures();
     engine::resetMissing();
     engine::setStrictAssets(false);
-    std::srand(4);
+    engine::random::seed(4);
     auto& files = engine::FileUtils::instance();
     files.setAssetRoots({assetRoot});
     files.resetSearchPaths();  // launch adds the game's own

@@ -2,7 +2,7 @@
 // A particle effect from a particle file (docs/particle-format.md). Particles
 // live in world coordinates (they stay where they were emitted when the node
 // moves). Each system draws from its own seeded generator, so effects are
-// deterministic and never disturb the game's rand(). A missing or broken file
+// deterministic and never disturb the game's random generator. A missing or broken file
 // gives an inert system and a "particle" miss.
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/base/Random.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
@@ -172,9 +173,9 @@ TEST_F(Particles, EmitInTheWorldStopFadesOutAndRestartClears) {
     EXPECT_TRUE(p->isActive());
 }
 
-TEST_F(Particles, SeededApartFromRandAndRepeatable) {
-    std::srand(1234);
-    const int expected = std::rand();
+TEST_F(Particles, SeededApartFromTheGamesRandomAndRepeatable) {
+    engine::random::seed(1234);
+    const std::uint32_t expected = engine::random::next();
     auto run = [&] {
         director().reset();
         SetUp();
@@ -184,11 +185,11 @@ TEST_F(Particles, SeededApartFromRandAndRepeatable) {
         for (auto& q : p->particles()) xs.push_back(q.position.x);
         return xs;
     };
-    std::srand(1234);
+    engine::random::seed(1234);
     const auto first = run();
     const auto second = run();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(std::rand(), expected);  // the game's rand() sequence is untouched
+    EXPECT_EQ(engine::random::next(), expected);  // the game's random sequence is untouched
 }
 
 TEST_F(Particles, MissingOrBrokenFilesGiveInertSystems) {

@@ -17,6 +17,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/Scene.h"
+#include "engine/base/Random.h"
 #include "engine/settings/SettingsStore.h"
 #include "shell/AppDelegate.h"
 
@@ -27,6 +28,7 @@ using engine::Director;
 
 void GameTest::SetUp() {
     Director::instance().reset();
+    engine::random::seed(1);  // every test draws the same voice lines, whatever ran before
     engine::resetMissing();
     engine::setStrictAssets(true);
     engine::trace::enableMemory(true);

@@ -1,8 +1,7 @@
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
-#include <cstdlib>
-
 #include "engine/actions/Dsl.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
@@ -185,7 +184,7 @@ FinitePtr GamePlaySceneBreakfast::praise() { return anim(girlReaction_, "MainAni
 
 FinitePtr GamePlaySceneBreakfast::voice() {
     return call([this] {
-        const std::string file = "sounds/CakeApplyExp/" + std::to_string(rand() % 3) + ".mp3";
+        const std::string file = "sounds/CakeApplyExp/" + std::to_string(engine::random::below(3)) + ".mp3";
         music_.playEffect(file.c_str());
     });
 }

@@ -1,8 +1,7 @@
 // The venue comes in and the first step button starts to pulse; the girl
 // breathes and waves for the whole visit; and the small steps every task uses.
-#include <cstdlib>
-
 #include "engine/actions/Dsl.h"
+#include "engine/base/Random.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -45,7 +44,7 @@ void GamePlaySceneDecoration::cheer() {
 }
 
 void GamePlaySceneDecoration::decoVoice(int files) {
-    const std::string file = "sounds/Deco/" + std::to_string(rand() % files) + ".mp3";
+    const std::string file = "sounds/Deco/" + std::to_string(engine::random::below(files)) + ".mp3";
     music_.playEffect(file.c_str());
 }
 

@@ -2,9 +2,8 @@
 // curtains) are chosen from the picker and dragged onto their places; each
 // choice is shown in the venue and kept for the wedding. Once every kind is
 // in, the done button ends the level.
-#include <cstdlib>
-
 #include "engine/actions/Dsl.h"
+#include "engine/base/Random.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -74,7 +73,7 @@ void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
         music_.playEffect("sounds/selection.mp3");
         itemDragging_ = true;
     }
-    const std::string voice = "sounds/DressUp/speaking/" + std::to_string(rand() % 5 + 1) + ".mp3";
+    const std::string voice = "sounds/DressUp/speaking/" + std::to_string(engine::random::below(5) + 1) + ".mp3";
     music_.playEffect(voice.c_str());
     picker_.gridFunOut();
 }

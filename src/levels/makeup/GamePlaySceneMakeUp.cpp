@@ -1,8 +1,7 @@
 #include "levels/makeup/GamePlaySceneMakeUp.h"
 
-#include <cstdlib>
-
 #include "engine/actions/Dsl.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
@@ -151,7 +150,7 @@ void GamePlaySceneMakeUp::playEntrance() {
 // ---- shared steps ----
 
 void GamePlaySceneMakeUp::randomExpression() {
-    const std::string file = "sounds/expressions/" + std::to_string(rand() % 9) + ".mp3";
+    const std::string file = "sounds/expressions/" + std::to_string(engine::random::below(9)) + ".mp3";
     music_.playEffect(file.c_str());
 }
 

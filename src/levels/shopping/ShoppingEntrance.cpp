@@ -1,8 +1,7 @@
 // The girl comes in with her dress, the shopkeeper takes her measurements;
 // and the small steps every phase uses.
-#include <cstdlib>
-
 #include "engine/actions/Dsl.h"
+#include "engine/base/Random.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -92,7 +91,7 @@ void GamePlaySceneShopping::cheer() {
 }
 
 void GamePlaySceneShopping::randomExpression() {
-    const std::string file = "sounds/expressions/" + std::to_string(rand() % 9) + ".mp3";
+    const std::string file = "sounds/expressions/" + std::to_string(engine::random::below(9)) + ".mp3";
     music_.playEffect(file.c_str());
 }
 

@@ -1,8 +1,7 @@
 #include "levels/wedding/GamePlaySceneWedding.h"
 
-#include <cstdlib>
-
 #include "engine/actions/Dsl.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
@@ -200,7 +199,7 @@ FinitePtr GamePlaySceneWedding::cheer() {
 }
 
 void GamePlaySceneWedding::playVoice() {
-    const std::string file = "sounds/WeddingExp/" + std::to_string(rand() % 3) + ".mp3";
+    const std::string file = "sounds/WeddingExp/" + std::to_string(engine::random::below(3)) + ".mp3";
     music_.playEffect(file.c_str());
 }
 
