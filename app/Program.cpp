@@ -293,61 +293,101 @@ int runHeadless(Session& s) {
     }
 }
 
-int runWindow(Session& s) {
-    Director& director = Director::instance();
-    const double frameSec = director.animationInterval();
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double pendingSec = 0;
-    long long framesRun = 0;
-    bool mouseDown = false;
-    auto& dispatcher = director.eventDispatcher();
-    s.afterFrame(false);
+// The window's loop, one pass at a time (a browser runs the passes from its own frame callback).
+// A pass handles the window's events, steps the frames that are due and presents the last one
+// only if it shows something new; between passes the program sleeps to the next frame, so an
+// idle screen costs a few frames' drawing and nothing more.
+class WindowLoop {
+public:
+    explicit WindowLoop(Session& s) : s_(s), frameSec_(Director::instance().animationInterval()) {
+        last_ = SDL_GetPerformanceCounter();
+        s_.afterFrame(false);
+    }
 
-    while (true) {
+    // One pass. -1 to go on, else the run's exit status.
+    int runOnce() {
+        if (int status = handleEvents(); status >= 0) return status;
+        Uint64 now = SDL_GetPerformanceCounter();
+        pendingSec_ = std::min(pendingSec_ + double(now - last_) / double(frequency_), 5 * frameSec_);
+        last_ = now;
+        bool stepped = false;
+        while (pendingSec_ >= frameSec_) {
+            pendingSec_ -= frameSec_;
+            if (int status = stopStatus(s_, framesRun_); status >= 0) return status;
+            s_.inputBeforeFrame(frameSec_);
+            Director::instance().stepFrame();
+            s_.frameStepped();
+            ++framesRun_;
+            s_.afterFrame(false);
+            stepped = true;
+        }
+        // Only a stepped frame can show something new; the renderer skips it if it does not.
+        if (stepped) {
+            ++framesStepped_;
+            framesPresented_ += s_.renderer->renderFrameIfChanged();
+        }
+        return stopStatus(s_, framesRun_);
+    }
+
+    // Sleeps until the next frame is due (at least a millisecond: never a busy wait).
+    void restUntilNextStep() const {
+        double wait = frameSec_ - pendingSec_ - double(SDL_GetPerformanceCounter() - last_) / double(frequency_);
+        SDL_Delay(Uint32(std::max(1.0, std::floor(wait * 1000))));
+    }
+
+    // For the benchmark (WEDDING_FRAME_STATS): how many passes stepped a frame and how many presented.
+    long long framesStepped() const { return framesStepped_; }
+    long long framesPresented() const { return framesPresented_; }
+
+private:
+    int handleEvents() {
+        auto& dispatcher = Director::instance().eventDispatcher();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            s.display->handleEvent(e);
+            s_.display->handleEvent(e);
             switch (e.type) {
                 case SDL_QUIT: return 0;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) {
-                        SDL_FPoint p = s.display->windowToDesign(e.button.x, e.button.y);
-                        mouseDown = true;
-                        s.record(ScriptOp::Down, {p.x, p.y});
+                        SDL_FPoint p = s_.display->windowToDesign(e.button.x, e.button.y);
+                        mouseDown_ = true;
+                        s_.record(ScriptOp::Down, {p.x, p.y});
                         dispatcher.dispatchTouchBegan(0, {p.x, p.y});
                     }
                     break;
                 case SDL_MOUSEMOTION:
-                    if (mouseDown) {
-                        SDL_FPoint p = s.display->windowToDesign(e.motion.x, e.motion.y);
-                        s.record(ScriptOp::Move, {p.x, p.y});
+                    if (mouseDown_) {
+                        SDL_FPoint p = s_.display->windowToDesign(e.motion.x, e.motion.y);
+                        s_.record(ScriptOp::Move, {p.x, p.y});
                         dispatcher.dispatchTouchMoved(0, {p.x, p.y});
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                        SDL_FPoint p = s.display->windowToDesign(e.button.x, e.button.y);
-                        mouseDown = false;
-                        s.record(ScriptOp::Up, {p.x, p.y});
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                        SDL_FPoint p = s_.display->windowToDesign(e.button.x, e.button.y);
+                        mouseDown_ = false;
+                        s_.record(ScriptOp::Up, {p.x, p.y});
                         dispatcher.dispatchTouchEnded(0, {p.x, p.y});
                     }
                     break;
                 case SDL_KEYUP:
                     if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)
-                        s.record(ScriptOp::KeyBack);
+                        s_.record(ScriptOp::KeyBack);
                     if (e.key.keysym.sym == SDLK_ESCAPE) dispatcher.dispatchKeyReleased(engine::KeyCode::Escape);
                     if (e.key.keysym.sym == SDLK_BACKSPACE)
                         dispatcher.dispatchKeyReleased(engine::KeyCode::Backspace);
                     break;
                 case SDL_WINDOWEVENT:
+                    // Uncovered or resized: the next frame is drawn even if the scene stood still.
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        s_.renderer->invalidate();
                     if (auto* app = engine::Application::instance()) {
                         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                            s.record(ScriptOp::Background);
+                            s_.record(ScriptOp::Background);
                             app->applicationDidEnterBackground();
                         }
                         if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                            s.record(ScriptOp::Foreground);
+                            s_.record(ScriptOp::Foreground);
                             app->applicationWillEnterForeground();
                         }
                     }
@@ -355,25 +395,27 @@ int runWindow(Session& s) {
                 default: break;
             }
         }
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        pendingSec = std::min(pendingSec + double(now - last) / double(frequency), 5 * frameSec);
-        last = now;
-        while (pendingSec >= frameSec) {
-            pendingSec -= frameSec;
-            int status = stopStatus(s, framesRun);
-            if (status >= 0) return status;
-            s.inputBeforeFrame(frameSec);
-            director.stepFrame();
-            s.frameStepped();
-            ++framesRun;
-            s.afterFrame(false);
-        }
-        s.renderer->renderFrame();
-        int status = stopStatus(s, framesRun);
-        if (status >= 0) return status;
-        SDL_Delay(1);
+        return -1;
     }
+
+    Session& s_;
+    const double frameSec_;
+    const Uint64 frequency_ = SDL_GetPerformanceFrequency();
+    Uint64 last_ = 0;
+    double pendingSec_ = 0;
+    long long framesRun_ = 0;
+    long long framesStepped_ = 0, framesPresented_ = 0;
+    bool mouseDown_ = false;
+};
+
+int runWindow(Session& s) {
+    WindowLoop loop(s);
+    int status;
+    while ((status = loop.runOnce()) < 0) loop.restUntilNextStep();
+    if (std::getenv("WEDDING_FRAME_STATS"))
+        std::fprintf(stderr, "frames: %lld stepped passes, %lld presented\n", loop.framesStepped(),
+                     loop.framesPresented());
+    return status;
 }
 
 // How to play a recording back to the same result.

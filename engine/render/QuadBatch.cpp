@@ -17,14 +17,27 @@ void useBlend(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend)
 
 void QuadBatch::begin(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    signature_ = 1469598103934665603ull;
     texture_ = nullptr;
     vertices_.clear();
     drawCalls_ = 0;
     quads_ = 0;
 }
 
+void QuadBatch::sign(const void* bytes, size_t size) {
+    // FNV-1a: a frame's few thousand bytes in a few microseconds.
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < size; ++i) signature_ = (signature_ ^ p[i]) * 1099511628211ull;
+}
+
 void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]) {
     ++quads_;
+    if (dryRun_) {
+        sign(&texture, sizeof texture);
+        sign(&blend, sizeof blend);
+        sign(corners, sizeof corners);
+        return;
+    }
     if (rectangles_ && texture && copyRectangle(texture, blend, corners)) return;
     if (texture != texture_ || blend != blend_) {
         flush();
@@ -80,7 +93,7 @@ bool QuadBatch::copyRectangle(SDL_Texture* texture, SDL_BlendMode blend, const S
 }
 
 void QuadBatch::flush() {
-    if (vertices_.empty() || !renderer_) return;
+    if (vertices_.empty() || !renderer_ || dryRun_) return;
     int quadCount = int(vertices_.size() / 4);
     while (int(indices_.size()) < quadCount * 6) {
         int b = int(indices_.size() / 6) * 4;

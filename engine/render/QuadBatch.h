@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -21,6 +23,12 @@ public:
     void begin(SDL_Renderer* renderer);
     // Draws rectangles with SDL_RenderCopyExF rather than geometry (the software renderer).
     void setRectangleMode(bool on) { rectangles_ = on; }
+    // A dry run draws nothing: it only sums up what would be drawn (signature()).
+    void setDryRun(bool on) { dryRun_ = on; }
+    // Adds something else the frame draws to the signature.
+    void sign(const void* bytes, size_t size);
+    // A digest of every quad added since begin() (texture, blend, corners): equal digests, equal frames.
+    uint64_t signature() const { return signature_; }
     // Adds a quad: corners top-left, top-right, bottom-left, bottom-right, in SDL coordinates, one colour.
     void add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]);
     // Draws what was collected.
@@ -40,7 +48,9 @@ private:
     std::vector<int> indices_;  // the quad pattern, grown as needed, never rebuilt
     int drawCalls_ = 0;
     int quads_ = 0;
+    uint64_t signature_ = 0;
     bool rectangles_ = false;
+    bool dryRun_ = false;
 };
 
 }  // namespace engine

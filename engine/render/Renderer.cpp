@@ -51,6 +51,7 @@ SDL_Texture* Renderer::gpuTexture(Texture* texture) {
         return nullptr;
     }
     texture->setGpuHandle(gpu, destroyGpuTexture, this);
+    ++uploads_;
     // Pictures from files decode again if another renderer needs them; those made in memory keep their pixels.
     if (!texture->path().empty()) texture->releaseSurface();
     // Forget textures that died since, so the list stays as long as the live ones.
@@ -118,6 +119,36 @@ void Renderer::renderFrame() {
     draw();
     display_.present();
     deliverCaptures(waitForCaptures_);
+    presentedValid_ = false;
+}
+
+uint64_t Renderer::frameSignature() {
+    dryRun_ = true;
+    batch_.setDryRun(true);
+    batch_.begin(sdl_);
+    if (Scene* scene = Director::instance().runningScene()) drawScene(scene);
+    int size[2] = {display_.outputWidth(), display_.outputHeight()};
+    batch_.sign(size, sizeof size);
+    batch_.sign(&uploads_, sizeof uploads_);
+    batch_.setDryRun(false);
+    dryRun_ = false;
+    return batch_.signature();
+}
+
+bool Renderer::renderFrameIfChanged() {
+    // A fade changes every frame, and a capture needs its frame drawn.
+    bool comparable = !Director::instance().transition().active && !capturePending();
+    uint64_t signature = comparable ? frameSignature() : 0;
+    if (comparable && presentedValid_ && signature == presentedSignature_) {
+        deliverCaptures(waitForCaptures_);  // a photo's PNG finished since
+        return false;
+    }
+    uint64_t uploadsBefore = uploads_;
+    renderFrame();
+    // The signature's pass uploaded the new pictures; one more here would not be in it.
+    presentedValid_ = comparable && uploads_ == uploadsBefore;
+    presentedSignature_ = signature;
+    return true;
 }
 
 void Renderer::readBackForCaptures(bool designSized) {
@@ -144,7 +175,7 @@ void Renderer::readBackForCaptures(bool designSized) {
 
 void Renderer::drawScene(Node* root) {
     collectDrawList(root, items_);
-    stats_.nodes += int(items_.size());
+    if (!dryRun_) stats_.nodes += int(items_.size());
     decodeNewPictures();
     for (const DrawItem& item : items_) {
         switch (item.node->drawKind()) {
@@ -284,6 +315,11 @@ void Renderer::drawProgressBar(const DrawItem& item) {
         fan_.push_back(corner(fanPoints_[0].x, fanPoints_[0].y));
         fan_.push_back(corner(fanPoints_[i].x, fanPoints_[i].y));
         fan_.push_back(corner(fanPoints_[i + 1].x, fanPoints_[i + 1].y));
+    }
+    if (dryRun_) {
+        batch_.sign(&gpu, sizeof gpu);
+        batch_.sign(fan_.data(), fan_.size() * sizeof(SDL_Vertex));
+        return;
     }
     batch_.flush();
     SDL_SetTextureBlendMode(gpu, modes_.normal);

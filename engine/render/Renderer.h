@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -42,6 +43,12 @@ public:
     void draw();
     // draw(), present, then the callbacks of finished captures.
     void renderFrame();
+    // A window's frame: draws and presents only when it would differ from the frame presented
+    // last (the same quads of the same pictures at the same places), or a capture waits for it, or
+    // the window must be painted again (invalidate()). True when it presented.
+    bool renderFrameIfChanged();
+    // The next renderFrameIfChanged() draws whatever it finds (the window was uncovered or resized).
+    void invalidate() { presentedValid_ = false; }
     // With `wait`, renderFrame waits for the capture PNGs, so callbacks come right after their frame (headless).
     void setWaitForCaptures(bool wait) { waitForCaptures_ = wait; }
 
@@ -55,6 +62,8 @@ public:
     Display& display() const { return display_; }
 
 private:
+    // What draw() would send to SDL, summed up without drawing it.
+    uint64_t frameSignature();
     void drawScene(Node* root);
     void decodeNewPictures();
     void releaseLeavingScene(Scene* leaving);
@@ -84,6 +93,10 @@ private:
     FrameStats stats_;
     float designH_;
     bool waitForCaptures_ = false;
+    bool dryRun_ = false;             // frameSignature() at work: nothing reaches SDL
+    uint64_t uploads_ = 0;            // pictures uploaded so far (a new one may reuse a freed handle)
+    uint64_t presentedSignature_ = 0;
+    bool presentedValid_ = false;
 };
 
 }  // namespace engine

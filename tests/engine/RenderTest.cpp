@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -218,6 +219,37 @@ TEST_P(RenderTest, SpritesOfOneTextureShareDrawCalls) {
     EXPECT_EQ(20, renderer->lastFrameStats().quads);
     // The software renderer copies rectangles one by one.
     EXPECT_EQ(GetParam() == Backend::Accelerated ? 2 : 20, renderer->lastFrameStats().drawCalls);
+}
+
+// The window presents only frames that differ from the one on screen.
+TEST_P(RenderTest, AFrameIsPresentedOnlyWhenWhatItShowsChanged) {
+    auto red = solid("red", 255, 0, 0), blue = solid("blue", 0, 0, 255);
+    auto a = box(red, {200, 200}, {50, 50});
+    auto hidden = box(blue, {600, 200}, {50, 50});
+    hidden->setOpacity(0);
+    scene->addChild(a);
+    scene->addChild(hidden);
+    EXPECT_TRUE(renderer->renderFrameIfChanged()) << "the first frame";
+    EXPECT_FALSE(renderer->renderFrameIfChanged()) << "nothing moved";
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool presents;
+    };
+    const Case cases[] = {
+        {"moved", [&] { a->setPosition({210, 200}); }, true},
+        {"faded a little", [&] { a->setOpacity(200); }, true},
+        {"tinted", [&] { a->setColor({0, 255, 0}); }, true},
+        {"another picture", [&] { a->setTexture(blue); }, true},
+        {"an invisible node moved", [&] { hidden->setPosition({700, 300}); }, false},
+        {"an invisible node shown", [&] { hidden->setOpacity(255); }, true},
+        {"the window uncovered", [&] { renderer->invalidate(); }, true},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_EQ(c.presents, renderer->renderFrameIfChanged()) << c.change;
+        EXPECT_FALSE(renderer->renderFrameIfChanged()) << c.change << ", then nothing";
+    }
 }
 
 TEST_P(RenderTest, FlipsMirrorsAndTurnsShowTheRightQuarters) {
