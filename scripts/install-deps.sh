@@ -1,25 +1,51 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the game need.
-# Safe to run again: it only asks apt for what is missing.
+# Installs the Debian packages the project needs, in sets, so a player gets
+# only what building and playing the game takes:
+#
+#   scripts/install-deps.sh            building and playing (./play)
+#   scripts/install-deps.sh --test     ... and testing: the tests, sanitizers,
+#                                      fuzzers, benchmarks, the host bridge's
+#                                      JDK, Xvfb, the package checks (./test)
+#   scripts/install-deps.sh --assets   ... and the asset toolchain
+#                                      (tools/assets/build)
+#
+# The options combine. Safe to run again: it only asks apt for what is missing.
 set -euo pipefail
 
-BUILD_PKGS=(
-  build-essential cmake ninja-build pkg-config git
+# Building and playing: the compiler, the libraries the game links, and Mesa
+# for the OpenGL surface (a window, or the headless demo's offscreen one).
+PLAY_PKGS=(
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libpugixml-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libegl-mesa0 libgl1-mesa-dri libegl-dev libgl-dev
+)
+# What testing adds.
+TEST_PKGS=(
+  git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the window under a virtual display
   xvfb xauth
+  # the host bridge's tests run a Java VM in the test process
   openjdk-17-jdk-headless
   # clang and its runtime with libFuzzer: the fuzz targets (fuzz/run)
   clang libclang-rt-14-dev
+  # the package: CPack's DEB generator (file, dpkg-shlibdeps) and the checks
+  # of the desktop entry and the AppStream metainfo
+  file dpkg-dev desktop-file-utils appstream
 )
 # Only needed to regenerate the committed assets (tools/assets/build).
 ASSET_PKGS=(librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 fonts-comic-neue)
 
-want=("${BUILD_PKGS[@]}")
-if [[ "${1:-}" == "--assets" ]]; then want+=("${ASSET_PKGS[@]}"); fi
+want=("${PLAY_PKGS[@]}")
+for arg in "$@"; do
+  case "$arg" in
+    --test) want+=("${TEST_PKGS[@]}") ;;
+    --assets) want+=("${ASSET_PKGS[@]}") ;;
+    *) echo "usage: $0 [--test] [--assets]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${want[@]}"; do
@@ -28,7 +54,7 @@ done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt=($SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+  "${apt[@]}" update -qq
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi

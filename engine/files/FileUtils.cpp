@@ -72,7 +72,9 @@ bool FileUtils::setWritablePath(const std::string& dir) {
 }
 
 std::string FileUtils::defaultWritablePath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSlash(xdg) + "wedding/";
+    // The XDG rules ignore a relative XDG_DATA_HOME: it would follow the
+    // folder the game was started from.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return withSlash(xdg) + "wedding/";
     if (const char* home = std::getenv("HOME"); home && *home)
         return withSlash(home) + ".local/share/wedding/";
     return "./wedding-data/";

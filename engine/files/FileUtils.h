@@ -35,7 +35,8 @@ public:
     // The writable directory, always ending with '/'. Created when set.
     const std::string& writablePath() const { return writable_; }
     bool setWritablePath(const std::string& dir);
-    // The desktop default: $XDG_DATA_HOME/wedding or ~/.local/share/wedding.
+    // The desktop default: $XDG_DATA_HOME/wedding (an absolute one) or
+    // ~/.local/share/wedding.
     static std::string defaultWritablePath();
 
     // Whole file contents of an asset name (or absolute path); nullopt when unreadable.

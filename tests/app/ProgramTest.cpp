@@ -142,4 +142,25 @@ TEST(Program, AutoplayPressesPlayOnTheMainMenu) {
     EXPECT_NE(run.err.find("autoplay: MainMenu"), std::string::npos);
 }
 
+TEST(Program, HelpSaysWhereThePlayersDataIsKeptAndExits) {
+    struct Case {
+        const char* env;
+        const char* dataDir;
+    };
+    // An unset or relative XDG_DATA_HOME falls back to the home folder.
+    for (const Case& c : {Case{"XDG_DATA_HOME=/srv/kids HOME=/home/ann", "/srv/kids/wedding/"},
+                          Case{"XDG_DATA_HOME=relative HOME=/home/ann", "/home/ann/.local/share/wedding/"},
+                          Case{"-u XDG_DATA_HOME HOME=/home/ann", "/home/ann/.local/share/wedding/"}}) {
+        std::string command = std::string("env ") + c.env + " " + WEDDING_BINARY + " --help";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        for (char buf[4096]; size_t n = std::fread(buf, 1, sizeof buf, pipe);) out.append(buf, n);
+        int raw = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << c.env;
+        EXPECT_NE(out.find("--data-dir"), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("is kept in ") + c.dataDir + "\n"), std::string::npos) << c.env << "\n" << out;
+    }
+}
+
 }  // namespace
