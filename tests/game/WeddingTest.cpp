@@ -344,7 +344,7 @@ TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
     for (const auto& child : level->children())
         if (auto* p = dynamic_cast<LevelUp*>(child.get())) popup = p;
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->levelNumber(), 4);
+    EXPECT_EQ(popup->levelNumber(), 5);
     step(1.6);
     ASSERT_TRUE(popup->isReady());
     EXPECT_TRUE(level->sceneLocked());
@@ -352,7 +352,8 @@ TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
     EXPECT_TRUE(node("popup/Text1")->isVisible());
     tap("replay");
     step(0.6);
-    EXPECT_EQ(screen(), "GamePlaySceneMakeUp") << "replay starts the make-up";
+    EXPECT_EQ(screen(), "GamePlaySceneWedding") << "replay plays the wedding again";
+    EXPECT_EQ(events("scene", "name", "GamePlaySceneMakeUp").size(), 0u);
 }
 
 }  // namespace
