@@ -1,7 +1,8 @@
 #pragma once
 // Actions change a node over time. Time is the director's fixed frame step,
-// in double seconds. A finite action of d seconds ends on the first frame at
-// or after d (compared with kTimeEpsilon); the time a step did not use is
+// in double seconds. An action's first step (no time elapsed) runs in the
+// frame it is started; a finite action of d seconds ends on the first frame at
+// or after d after that frame (compared with kTimeEpsilon); the time a step did not use is
 // handed on, so chains of waits never drift. Instant actions run in the same
 // frame as the step before them ends. An action dies with its node: once its
 // node leaves the stage (or is destroyed) nothing more of it runs.

@@ -10,8 +10,21 @@ void ActionManager::add(RefPtr<Action> action, Node* target) {
     if (!action || !target) return;
     action->startWithTarget(target);
     ++target->actionCount_;
-    Entry e{std::move(action), target, !target->isRunning()};
+    const bool waiting = !target->isRunning();
+    RefPtr<Action> hold = action;
+    Entry e{std::move(action), target, waiting, frame_};
     (updating_ ? added_ : entries_).push_back(std::move(e));
+    if (!waiting) firstStep(hold);
+}
+
+void ActionManager::firstStep(const RefPtr<Action>& action) {
+    action->step(0);
+    if (action->isDone()) remove(action.get());
+}
+
+void ActionManager::beginFrame() {
+    ++frame_;
+    frameBegun_ = true;
 }
 
 void ActionManager::forget(Entry& e) {
@@ -38,9 +51,17 @@ void ActionManager::removeAllFromTarget(Node* target) {
 }
 
 void ActionManager::resumeTarget(Node* target) {
+    // Collected first: a first step may start or stop other actions.
+    std::vector<RefPtr<Action>> woken;
     for (auto* list : {&entries_, &added_})
         for (Entry& e : *list)
-            if (e.target == target) e.waiting = false;
+            if (e.action && e.target == target && e.waiting) {
+                e.waiting = false;
+                e.startFrame = frame_;
+                woken.push_back(e.action);
+            }
+    for (auto& a : woken)
+        if (!a->isStopped() && !a->isDone()) firstStep(a);
 }
 
 void ActionManager::compact() {
@@ -52,11 +73,14 @@ void ActionManager::compact() {
 }
 
 void ActionManager::update(double dtSec) {
+    if (!frameBegun_) ++frame_;
+    frameBegun_ = false;
     updating_ = true;
     // By index: the list does not grow during the tick (newcomers wait in added_).
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!entries_[i].action || entries_[i].waiting) continue;
+        // Those that began in this frame took their step when they began.
+        if (!entries_[i].action || entries_[i].waiting || entries_[i].startFrame == frame_) continue;
         RefPtr<Action> hold = entries_[i].action;  // survives its node dying mid-step
         hold->step(dtSec);
         if (hold->isDone() && entries_[i].action == hold) forget(entries_[i]);

@@ -1,7 +1,11 @@
 #pragma once
 // Runs the actions of every node, once per frame (the director owns it).
-// Actions added while it iterates start on the next tick; actions of nodes
-// that are not on the stage wait; removal during a step is safe.
+// An action takes its first step, with no time elapsed, in the frame it is
+// started (or, for a node not yet on the stage, the frame the node enters),
+// and from the next frame on one frame's time per frame: so a wait of d
+// seconds ends on the first frame at or after d after the frame it began in,
+// whether it was started by a touch, a callback or a scene entering.
+// Removal during a step is safe.
 
 #include <vector>
 
@@ -18,6 +22,9 @@ public:
     void removeAllFromTarget(Node* target);
     // Lets the waiting actions of a node run (it entered the stage).
     void resumeTarget(Node* target);
+    // A new frame begins: actions started from now on belong to it (and are
+    // not advanced by this frame's update). update() alone also begins one.
+    void beginFrame();
     // Advances every running action by dt; finished ones are dropped.
     void update(double dtSec);
     // Stops everything (Director::reset).
@@ -30,11 +37,16 @@ private:
         RefPtr<Action> action;  // null once removed
         Node* target = nullptr;
         bool waiting = false;
+        unsigned long long startFrame = 0;  // the frame of its first step
     };
     void forget(Entry& e);
+    // The first step at no elapsed time; a finished action is dropped.
+    void firstStep(const RefPtr<Action>& action);
     void compact();
     std::vector<Entry> entries_;
-    std::vector<Entry> added_;  // added during update: start next tick
+    std::vector<Entry> added_;  // added during update: joined after it
+    unsigned long long frame_ = 0;
+    bool frameBegun_ = false;
     bool updating_ = false;
     bool dirty_ = false;
 };

@@ -132,6 +132,8 @@ void Director::stepFrame() {
     const double dt = intervalSec_;
     ++frames_;
     gameTimeSec_ += dt;
+    // Actions started from here on (by a scene entering, a posted task) begin in this frame.
+    actions_->beginFrame();
     MainThread::drain();
     startPendingScene();
     actions_->update(dt);

@@ -175,14 +175,27 @@ TEST_F(Actions, NodeDestroyedOrStoppedFromACallbackEndsItsChains) {
     EXPECT_EQ(other, nullptr);
 }
 
-TEST_F(Actions, ActionsAddedDuringATickStartOnTheNext) {
-    long long started = -1, inner = -1;
+// One rule wherever an action starts (between frames, as a touch does, or
+// from a callback in the middle of a frame): its first step runs at once, and
+// a wait of d ends on the first frame at or after d after that frame.
+TEST_F(Actions, AnActionTakesItsFirstStepInTheFrameItStarts) {
+    long long started = -1, inner = -1, innerWait = -1;
     node->runAction(seq(wait(0.1), call([&] {
                             started = frame();
                             node->runAction(call([&] { inner = frame(); }));
+                            node->runAction(seq(wait(0.1), call([&] { innerWait = frame(); })));
                         })));
     steps(10);
-    EXPECT_EQ(inner, started + 1);
+    EXPECT_EQ(started, 3) << "0.1 s is 3 frames at 30 fps";
+    EXPECT_EQ(inner, started) << "started mid-frame, it runs in that frame";
+    EXPECT_EQ(innerWait, started + 3);
+
+    long long atOnce = -1, afterWait = -1;
+    const long long touchFrame = frame();
+    node->runAction(seq(call([&] { atOnce = frame(); }), wait(0.1), call([&] { afterWait = frame(); })));
+    EXPECT_EQ(atOnce, touchFrame) << "started between frames, its first step does not wait for the next";
+    steps(10);
+    EXPECT_EQ(afterWait, touchFrame + 3);
 }
 
 TEST_F(Actions, ActionsWaitForTheStageAndStopWhenLeavingIt) {

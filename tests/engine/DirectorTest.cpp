@@ -74,8 +74,10 @@ TEST_F(Directing, FadeEntersTheNewSceneAtItsStartAndSwapsAtItsEnd) {
         EXPECT_EQ(log, (Log{"B.enter@1", "A.exit@" + end, "B.done@" + end}));
         EXPECT_FALSE(director().isInTransition());
         EXPECT_EQ(director().runningScene(), b.get());
-        EXPECT_EQ(oldTicks, c.fadeFrames);  // both scenes ran during the fade
-        EXPECT_EQ(newTicks, c.fadeFrames);
+        // Both scenes ran during the fade. B's chain began in the frame B entered
+        // (frame 1), so its first 1/30 s wait ended on frame 2.
+        EXPECT_EQ(oldTicks, c.fadeFrames);
+        EXPECT_EQ(newTicks, c.fadeFrames - 1);
     }
 }
 
