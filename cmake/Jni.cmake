@@ -39,11 +39,12 @@ endif()
 message(STATUS "Java host bridge: ${JAVA_JVM_LIBRARY}")
 
 add_library(engine_jni STATIC ${_jni_sources})
-target_link_libraries(engine_jni PUBLIC engine JNI::JNI JNI::JVM)
+# libjvm is loaded with dlopen when --java-host asks for it, not linked: a plain launch skips it.
+target_include_directories(engine_jni PUBLIC ${JNI_INCLUDE_DIRS})
+target_link_libraries(engine_jni PUBLIC engine ${CMAKE_DL_LIBS})
 target_compile_definitions(engine_jni PUBLIC WEDDING_HAVE_JNI=1)
+target_compile_definitions(engine_jni PRIVATE WEDDING_JVM_LIBRARY="${JAVA_JVM_LIBRARY}")
 target_link_libraries(wedding_app PUBLIC engine_jni)
-# libjvm lives in the JDK's lib/server, outside the loader's path.
-set_target_properties(wedding PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON)
 
 # Compiles the Java sources under `src_dir` into `out_dir` whenever one changes.
 function(_jni_javac target src_dir out_dir classpath)

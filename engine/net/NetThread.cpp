@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
 
 // The one network thread: a curl multi loop that runs every transfer at
@@ -24,6 +25,7 @@ struct Shared {
 };
 
 void runLoop(std::shared_ptr<Shared> shared) {
+    const CurlLibrary& c = *curlLibrary();
     CURLM* multi = shared->multi;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
     for (;;) {
@@ -31,29 +33,29 @@ void runLoop(std::shared_ptr<Shared> shared) {
             std::lock_guard lock(shared->mutex);
             if (shared->stopping) break;
             for (auto& t : shared->incoming) {
-                curl_multi_add_handle(multi, t->easy());
+                c.multi_add_handle(multi, t->easy());
                 active.emplace(t->easy(), std::move(t));
             }
             shared->incoming.clear();
         }
         int running = 0;
-        curl_multi_perform(multi, &running);
+        c.multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = c.multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             CURL* easy = msg->easy_handle;
             CURLcode code = msg->data.result;
-            curl_multi_remove_handle(multi, easy);
+            c.multi_remove_handle(multi, easy);
             auto it = active.find(easy);
             std::unique_ptr<Transfer> t = std::move(it->second);
             active.erase(it);
             t->finish(code);
         }
         // Sleeps until a socket is ready, a curl timer is due, or a wakeup.
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        c.multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& [easy, t] : active) {
-        curl_multi_remove_handle(multi, easy);
+        c.multi_remove_handle(multi, easy);
         t->cancelled();
     }
     active.clear();
@@ -63,7 +65,7 @@ void runLoop(std::shared_ptr<Shared> shared) {
         shared->incoming.clear();
         shared->multi = nullptr;
     }
-    curl_multi_cleanup(multi);
+    c.multi_cleanup(multi);
     std::lock_guard lock(shared->mutex);
     shared->done = true;
     shared->finished.notify_all();
@@ -80,16 +82,19 @@ struct Network {
 
     void start(std::unique_ptr<Transfer> transfer) {
         std::lock_guard lock(mutex);
+        const CurlLibrary* c = curlLibrary();
+        if (!c || !transfer->easy()) {
+            transfer->finish(CURLE_FAILED_INIT);
+            return;
+        }
         if (!shared) {
-            static std::once_flag curlReady;
-            std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
             shared = std::make_shared<Shared>();
-            shared->multi = curl_multi_init();
+            shared->multi = c->multi_init();
             thread = std::thread(runLoop, shared);
         }
         std::lock_guard inner(shared->mutex);
         shared->incoming.push_back(std::move(transfer));
-        curl_multi_wakeup(shared->multi);
+        c->multi_wakeup(shared->multi);
     }
 
     void stop(bool mayLog = true) {
@@ -103,7 +108,7 @@ struct Network {
         if (!s) return;
         std::unique_lock lock(s->mutex);
         s->stopping = true;
-        if (s->multi) curl_multi_wakeup(s->multi);
+        if (s->multi) curlLibrary()->multi_wakeup(s->multi);
         // A name lookup in progress can hold the thread; quitting never waits for it.
         bool joined = s->finished.wait_for(lock, std::chrono::seconds(1), [&] { return s->done; });
         lock.unlock();

@@ -11,6 +11,8 @@
 
 namespace engine::net {
 
+struct CurlLibrary;
+
 class Transfer {
 public:
     Transfer(const std::string& url, const TransferLimits& limits);
@@ -18,6 +20,7 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
+    // Null when libcurl could not be loaded.
     CURL* easy() const { return easy_; }
     // Network thread: the transfer ended with `code`; hands its result to the main thread.
     void finish(CURLcode code);
@@ -32,6 +35,7 @@ protected:
 
 private:
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);
+    const CurlLibrary* curl_;  // null when libcurl could not be loaded
     CURL* easy_ = nullptr;
     std::size_t maxBodyBytes_;
     std::size_t received_ = 0;
