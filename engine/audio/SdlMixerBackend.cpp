@@ -18,7 +18,9 @@ int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0
 
 bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Mixing in float: SDL adds float channels without clamping, so a loud
+    // moment reaches the limiter whole and SDL converts to the card's format after it.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -32,7 +34,27 @@ SdlMixerBackend::SdlMixerBackend() {
     if ((Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) & MIX_INIT_MP3) == 0)
         log("audio: no MP3 decoder (%s); MP3 sounds will not play", Mix_GetError());
     open_ = openDevice();
-    if (open_) channelEffect_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
+    if (open_) {
+        channelEffect_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
+        startLimiter();
+    }
+}
+
+void SdlMixerBackend::startLimiter() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_F32SYS) {
+        log("audio: the mixer is not mixing in float; its output is not limited");
+        return;
+    }
+    limiter_ = std::make_unique<Limiter>(makeOutputLimiter(channels, frequency));
+    Mix_SetPostMix(
+        [](void* self, Uint8* stream, int len) {
+            Limiter& limiter = *static_cast<SdlMixerBackend*>(self)->limiter_;
+            const std::size_t samples = static_cast<std::size_t>(len) / sizeof(float);
+            limiter.process(reinterpret_cast<float*>(stream), samples / static_cast<std::size_t>(limiter.channels()));
+        },
+        this);
 }
 
 bool SdlMixerBackend::openDevice() {
@@ -51,6 +73,7 @@ bool SdlMixerBackend::openDevice() {
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         for (auto& [path, cached] : chunks_)

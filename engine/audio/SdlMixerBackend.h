@@ -1,17 +1,21 @@
 #pragma once
 // The desktop audio backend on SDL_mixer. Opens the sound device when made
 // (falling back to SDL's "dummy" driver when there is none, with one log
-// line) and closes it when destroyed. Effect pitch is ignored. Decoded
-// effects are kept for the next time they play, up to a budget: past it the
-// least recently played ones that are not sounding are let go (the sounds of
-// the levels left behind), and decode again if they play again.
+// line) and closes it when destroyed. It mixes in float and limits the sum
+// (engine/audio/Limiter.h), so sounds playing together never clip. Effect
+// pitch is ignored. Decoded effects are kept for the next time they play, up
+// to a budget: past it the least recently played ones that are not sounding
+// are let go (the sounds of the levels left behind), and decode again if they
+// play again.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Limiter.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -31,7 +35,8 @@ public:
     std::string driverName() const;
     // Number of mixing channels (grows when every channel is busy).
     int channelCount() const { return static_cast<int>(channelEffect_.size()); }
-    // Bytes of decoded effects kept before the least recently played go (default 8 MiB).
+    // Bytes of decoded effects kept before the least recently played go (default 16 MiB:
+    // about 45 s of sound, decoded to the mixer's float stereo).
     void setEffectCacheBytes(std::size_t bytes) { cacheBudget_ = bytes; }
     // Decoded effects kept now, and their bytes.
     std::size_t cachedEffects() const { return chunks_.size(); }
@@ -49,6 +54,7 @@ public:
 
 private:
     bool openDevice();
+    void startLimiter();
     Mix_Chunk* chunkFor(const std::string& path);
     void trimChunks(const Mix_Chunk* keep);
     Mix_Music* musicFor(const std::string& path);
@@ -56,6 +62,8 @@ private:
     int channelOf(uint32_t id) const;
 
     bool open_ = false;
+    // Keeps the mixed output under full scale; used on the audio thread only.
+    std::unique_ptr<Limiter> limiter_;
     struct CachedChunk {
         Mix_Chunk* chunk = nullptr;  // null: the file would not decode (logged once)
         std::size_t bytes = 0;
@@ -63,7 +71,7 @@ private:
     };
     std::unordered_map<std::string, CachedChunk> chunks_;
     std::size_t chunkBytes_ = 0;
-    std::size_t cacheBudget_ = std::size_t(8) << 20;
+    std::size_t cacheBudget_ = std::size_t(16) << 20;
     std::uint64_t plays_ = 0;
     std::unordered_map<std::string, Mix_Music*> tracks_;
     // Which effect id each channel last played: an id only reaches its

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <set>
@@ -12,6 +14,7 @@
 
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/Trace.h"
+#include "engine/support/MixerCapture.h"
 
 // Plays the committed MP3 fixture on SDL_mixer without a sound card: the
 // device open falls back to SDL's dummy driver when the asked-for driver fails.
@@ -98,4 +101,40 @@ TEST(AudioSdlMixer, DecodedEffectsPastTheBudgetGoLeastRecentFirstButNotWhileSoun
     }
     fs::remove_all(dir);
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// A voice, an effect and the music at full loudness together add up to
+// nearly three times full scale; what reaches the sound card stays under
+// -1 dBFS, and a quiet sound alone passes at its own level.
+TEST(AudioSdlMixer, SoundsPlayingTogetherNeverClip) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("wedding-mixer-loud-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string voice = (dir / "voice.wav").string(), effect = (dir / "effect.wav").string(),
+                      music = (dir / "music.wav").string(), quiet = (dir / "quiet.wav").string();
+    testsupport::writeTone(voice, 300, 0.95, 1.0);
+    testsupport::writeTone(effect, 450, 0.95, 1.0);
+    testsupport::writeTone(music, 600, 0.95, 2.0);
+    testsupport::writeTone(quiet, 440, 0.5, 1.0);
+    auto peakOf = [](const testsupport::Capture& c) {
+        float peak = 0;
+        for (const auto* ch : {&c.left, &c.right})
+            for (float v : *ch) peak = std::max(peak, std::fabs(v));
+        return peak;
+    };
+    testsupport::Capture together = testsupport::captureMixer(
+        [&](engine::SdlMixerBackend& mixer) {
+            ASSERT_TRUE(mixer.playMusic(music, true));
+            ASSERT_TRUE(mixer.playEffect(1, voice, false, 1, 0, 1));
+            ASSERT_TRUE(mixer.playEffect(2, effect, false, 1, 0, 1));
+        },
+        0.8);
+    ASSERT_GT(together.left.size(), 30000u);
+    EXPECT_LE(peakOf(together), 0.8913f);
+    EXPECT_GT(peakOf(together), 0.85f) << "limited, not silenced";
+
+    testsupport::Capture alone = testsupport::captureMixer(
+        [&](engine::SdlMixerBackend& mixer) { ASSERT_TRUE(mixer.playEffect(1, quiet, false, 1, 0, 1)); }, 0.8);
+    EXPECT_NEAR(peakOf(alone), 0.5f, 0.01f);
+    fs::remove_all(dir);
 }
