@@ -42,5 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Mesa's OpenGL drivers are loaded at run time for the accelerated surface (the
 # window's and the headless one), so no library names them; without them the
 # game draws with the software renderer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, libegl-mesa0")
+# libcurl is opened on the first transfer of the promotion feed, which stays
+# inert without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, libegl-mesa0, libcurl4 | libcurl3-gnutls")
 include(CPack)
