@@ -435,7 +435,7 @@ std::string findAssetRoot(const Options& o) {
     if (!o.assetsDir.empty()) return o.assetsDir;
     fs::path dir = programDir();
     for (const fs::path& candidate : {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets",
-                                      dir / ".." / "share" / "wedding" / "assets", fs::path(WEDDING_SOURCE_ASSETS),
+                                      dir / WEDDING_ASSETS_FROM_BIN, fs::path(WEDDING_SOURCE_ASSETS),
                                       fs::path(WEDDING_INSTALL_ASSETS)}) {
         if (looksLikeAssets(candidate)) return fs::weakly_canonical(candidate).string();
     }

@@ -5,24 +5,21 @@
 # says so and keeps the desktop host.
 #
 # Included from the top-level CMakeLists.txt after the engine, the program and
-# the tests are defined: the globs there pick up the JNI sources, and they are
-# moved out of `engine` and `engine_tests` here.
+# the tests are defined. Sources are listed by hand (no globs).
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH _jni_dir)
-file(GLOB _jni_sources CONFIGURE_DEPENDS ${_jni_dir}/engine/host/jni/*.cpp)
-file(GLOB _jni_test_sources CONFIGURE_DEPENDS ${_jni_dir}/tests/engine/Jni*Test.cpp)
-
-# Removes `files` from a target's sources (they came in through a glob).
-function(_jni_drop_sources target files)
-  if(NOT TARGET ${target} OR NOT files)
-    return()
-  endif()
-  get_target_property(_sources ${target} SOURCES)
-  list(REMOVE_ITEM _sources ${files})
-  set_property(TARGET ${target} PROPERTY SOURCES ${_sources})
-endfunction()
-_jni_drop_sources(engine "${_jni_sources}")
-_jni_drop_sources(engine_tests "${_jni_test_sources}")
+set(_jni_sources
+  ${_jni_dir}/engine/host/jni/JavaVm.cpp
+  ${_jni_dir}/engine/host/jni/JniHost.cpp)
+set(_jni_test_sources
+  ${_jni_dir}/tests/engine/JniHostTest.cpp)
+set(_java_host_sources
+  ${_jni_dir}/host/java/src/org/weddingstory/host/Calls.java
+  ${_jni_dir}/host/java/src/org/weddingstory/host/DesktopActivity.java)
+set(_java_test_sources
+  ${_jni_dir}/host/java/test/org/weddingstory/host/test/NullIdActivity.java
+  ${_jni_dir}/host/java/test/org/weddingstory/host/test/OldActivity.java
+  ${_jni_dir}/host/java/test/org/weddingstory/host/test/ThrowingActivity.java)
 
 find_package(Java 11 COMPONENTS Development)
 # Older CMake does not know the JDK's Debian path: take it from javac.
@@ -44,11 +41,12 @@ target_include_directories(engine_jni PUBLIC ${JNI_INCLUDE_DIRS})
 target_link_libraries(engine_jni PUBLIC engine ${CMAKE_DL_LIBS})
 target_compile_definitions(engine_jni PUBLIC WEDDING_HAVE_JNI=1)
 target_compile_definitions(engine_jni PRIVATE WEDDING_JVM_LIBRARY="${JAVA_JVM_LIBRARY}")
+wedding_warnings(engine_jni)
 target_link_libraries(wedding_app PUBLIC engine_jni)
 
-# Compiles the Java sources under `src_dir` into `out_dir` whenever one changes.
-function(_jni_javac target src_dir out_dir classpath)
-  file(GLOB_RECURSE _java CONFIGURE_DEPENDS ${src_dir}/*.java)
+# Compiles the Java sources `java` into `out_dir` whenever one changes.
+function(_jni_javac target java out_dir classpath)
+  set(_java ${java})
   set(_stamp ${out_dir}.stamp)
   set(_cp_args)
   if(classpath)
@@ -67,8 +65,8 @@ endfunction()
 
 set(WEDDING_JAVA_HOST_CLASSES ${CMAKE_BINARY_DIR}/host/classes)
 set(_java_test_classes ${CMAKE_BINARY_DIR}/host/test-classes)
-_jni_javac(java_host ${_jni_dir}/host/java/src ${WEDDING_JAVA_HOST_CLASSES} "")
-_jni_javac(java_host_tests ${_jni_dir}/host/java/test ${_java_test_classes} ${WEDDING_JAVA_HOST_CLASSES})
+_jni_javac(java_host "${_java_host_sources}" ${WEDDING_JAVA_HOST_CLASSES} "")
+_jni_javac(java_host_tests "${_java_test_sources}" ${_java_test_classes} ${WEDDING_JAVA_HOST_CLASSES})
 add_dependencies(java_host_tests java_host)
 add_dependencies(wedding java_host)
 
@@ -82,6 +80,7 @@ if(TARGET engine_tests AND _jni_test_sources)
     TEST_FIXTURES="${_jni_dir}/tests/fixtures"
     JAVA_HOST_CLASSPATH="${WEDDING_JAVA_HOST_CLASSES}:${_java_test_classes}")
   add_dependencies(jni_tests java_host_tests)
+  wedding_warnings(jni_tests)
   # The VM is never destroyed: the address-sanitizer build must not count its memory as leaked.
   gtest_discover_tests(jni_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${_jni_dir}/host/jvm-lsan.supp")

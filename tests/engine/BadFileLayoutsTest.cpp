@@ -156,7 +156,7 @@ TEST_F(BadFileLayouts, ValuesOfTheWrongTypeKeepTheRestOfTheFile) {
         const std::string file = std::string("typed-") + std::to_string(&c - cases) + ".csb";
         std::ofstream(dir / file) << doc.dump();
         RefPtr<Node> root = loadAndPlay(file);
-        if (std::string(c.what) != "children not a list") EXPECT_GE(root->childCount(), healthyChildren);
+        if (std::string(c.what) != "children not a list") { EXPECT_GE(root->childCount(), healthyChildren); }
     }
 }
 

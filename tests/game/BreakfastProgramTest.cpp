@@ -53,7 +53,7 @@ TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
     for (const auto& e : trace) {
         const double t = e["t"];
         // Strict assets: nothing may be missing on the way into the venue.
-        if (t <= venueStart) EXPECT_NE(e["ev"], "missing") << e.dump();
+        if (t <= venueStart) { EXPECT_NE(e["ev"], "missing") << e.dump(); }
         if (t < kitchenStart || t > venueStart) continue;
         if (e["ev"] == "anim" && e["node"] == "HandPointerBg" && e["name"].get<std::string>().rfind("HandEmpty", 0) == 0)
             ++handsDone;

@@ -114,7 +114,7 @@ TEST(DecorationLayouts, ThingsWaitAtTheirReturnPointsApartFromTheirPlaces) {
         LayoutPose pose(assets(), "Level3.csb");
         pose.gotoFrame(t.frame);
         const Box box = pose.worldBox(t.node), place = pose.worldBox(t.place);
-        if (t.x >= 0) EXPECT_LT(centreDistance(box, t.x, t.y), 1.0) << t.node << " at frame " << t.frame;
+        if (t.x >= 0) { EXPECT_LT(centreDistance(box, t.x, t.y), 1.0) << t.node << " at frame " << t.frame; }
         EXPECT_TRUE(box.insideScreen()) << t.node;
         EXPECT_TRUE(place.insideScreen()) << t.place;
         EXPECT_FALSE(overlaps(box, place)) << t.node << " starts on " << t.place;
@@ -128,7 +128,7 @@ TEST(DecorationLayouts, ButtonsComeInAndGoOutWithTheirAnimations) {
         for (int i = 1; i <= count; ++i) {
             const std::string path = prefix + std::to_string(i);
             EXPECT_EQ(pose.worldBox(path).insideScreen(), onScreen) << when << ": " << path;
-            if (!onScreen) EXPECT_FALSE(pose.worldBox(path).meetsScreen()) << when << ": " << path;
+            if (!onScreen) { EXPECT_FALSE(pose.worldBox(path).meetsScreen()) << when << ": " << path; }
         }
     };
     // Category buttons react whenever they are hit, so they rest out of reach until gridOut.

@@ -65,7 +65,9 @@ TEST(MakeUpLayout, ButtonsAreInPlaceBeforeBtnAnimTakesOver) {
         std::string button = "btn" + std::to_string(j);
         EXPECT_TRUE(done.worldBox(button).insideScreen()) << button;
         EXPECT_FALSE(LayoutPose(assets(), "makeUp.csb").worldBox(button).meetsScreen()) << button << " comes in";
-        if (j > 0) EXPECT_FALSE(meets(done.worldBox(button), done.worldBox("btn" + std::to_string(j - 1))));
+        if (j > 0) {
+            EXPECT_FALSE(meets(done.worldBox(button), done.worldBox("btn" + std::to_string(j - 1))));
+        }
     }
     EXPECT_TRUE(done.worldBox("grid").insideScreen());
 }

@@ -52,7 +52,7 @@ TEST(ShoppingProgram, AutoplayPlaysTheTailorShopFromTheMenuToItsPopup) {
     double ready = -1;
     for (const auto& e : trace) {
         const double t = e["t"];
-        if (t <= shopEnd) EXPECT_NE(e["ev"], "missing") << e.dump();
+        if (t <= shopEnd) { EXPECT_NE(e["ev"], "missing") << e.dump(); }
         if (t < shopStart || t > shopEnd || e["ev"] != "anim") continue;
         if (e["file"] == "shopping.csb" && (story.empty() || story.back() != e["name"])) story.push_back(e["name"]);
         if (e["file"] == "levelUpMenu.csb" && e["name"] == "TextAni" && ready < 0) ready = t;

@@ -57,7 +57,9 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
-    if (!allowMisses) EXPECT_FALSE(engine::strictMissHappened()) << "missing " << engine::firstStrictMiss();
+    if (!allowMisses) {
+        EXPECT_FALSE(engine::strictMissHappened()) << "missing " << engine::firstStrictMiss();
+    }
     Director::instance().reset();
     engine::resetCaptures();
     engine::Application::install(nullptr);

@@ -162,18 +162,20 @@ void GamePlaySceneDecoration::findNodes() {
 }
 
 void GamePlaySceneDecoration::setUpPicker() {
-    PickerConfig config;
-    config.panel = "grid";
-    config.forwardButton = "up";
-    config.backButton = "down";
-    for (int c = 0; c < kCategories; ++c) config.categoryButtons.push_back("btn" + std::to_string(c + 1));
-    config.folder = [](int c) { return "Decoration/item_" + std::to_string(c) + "/"; };
-    config.smallFolder = "small/";
-    config.pageCount = kPages;
-    config.slotsPerPage = kSlots;
-    config.slotPositions = {{62.5f, 316}, {62.5f, 222}, {62.5f, 128}};
-    config.itemZ = kItemZ;
-    picker_.setUp(root_, std::move(config));
+    std::vector<std::string> buttons;
+    for (int c = 0; c < kCategories; ++c) buttons.push_back("btn" + std::to_string(c + 1));
+    picker_.setUp(root_, PickerConfig{
+                             .panel = "grid",
+                             .forwardButton = "up",
+                             .backButton = "down",
+                             .categoryButtons = std::move(buttons),
+                             .folder = [](int c) { return "Decoration/item_" + std::to_string(c) + "/"; },
+                             .smallFolder = "small/",
+                             .pageCount = kPages,
+                             .slotsPerPage = kSlots,
+                             .slotPositions = {{62.5f, 316}, {62.5f, 222}, {62.5f, 128}},
+                             .itemZ = kItemZ,
+                         });
     // This level reacts to its category buttons whenever they are hit.
     picker_.setUseAvailability(false);
 }

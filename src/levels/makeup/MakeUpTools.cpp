@@ -19,11 +19,11 @@ constexpr const char* kRubbingSound = "sounds/makeUp/rubbing-sound.mp3";
 
 void GamePlaySceneMakeUp::setUpTools() {
     tools_[0] = {EyeShadow, eyeMakeUp_, hands_[0], root_->find("rect"), faces_[EyeShadow], "makeUp/item_0/brush/",
-                 &eyeArmed_, &eyeDragging_};
+                 &eyeArmed_, &eyeDragging_, {}};
     tools_[1] = {Lipstick, lipStick_, hands_[1], root_->find("rect3"), faces_[Lipstick], "makeUp/item_2/lipstick/",
-                 &lipArmed_, &lipDragging_};
+                 &lipArmed_, &lipDragging_, {}};
     tools_[2] = {Blush, blushTool_, hands_[2], root_->find("rect4"), faces_[Blush], "makeUp/item_3/brush/",
-                 &blushArmed_, &blushDragging_};
+                 &blushArmed_, &blushDragging_, {}};
 }
 
 GamePlaySceneMakeUp::Tool* GamePlaySceneMakeUp::toolFor(int category) {
