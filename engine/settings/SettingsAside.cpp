@@ -27,16 +27,31 @@ std::string stamp() {
     return out;
 }
 
+// Keeps the newest `keep`, and the biggest of the older ones when it is
+// bigger than all of those: a row of small fresh files moved aside must not
+// rotate out the last copy that held the player's values.
 void dropOldest(const fs::path& path, int keep) {
     std::error_code ec;
     const std::string prefix = path.filename().string() + ".";
     std::vector<fs::path> aside;
-    for (const auto& entry : fs::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".corrupt")) aside.push_back(entry.path());
+    fs::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".corrupt")) aside.push_back(it->path());
     }
     std::sort(aside.begin(), aside.end(), std::greater<>());
-    for (std::size_t i = static_cast<std::size_t>(std::max(keep, 0)); i < aside.size(); ++i) {
+    const std::size_t kept = std::min(aside.size(), static_cast<std::size_t>(std::max(keep, 0)));
+    auto size = [&](const fs::path& p) {
+        std::uintmax_t n = fs::file_size(p, ec);
+        return ec ? 0 : n;
+    };
+    std::uintmax_t biggestKept = 0;
+    for (std::size_t i = 0; i < kept; ++i) biggestKept = std::max(biggestKept, size(aside[i]));
+    std::size_t spare = aside.size();
+    for (std::size_t i = kept; i < aside.size(); ++i)
+        if (size(aside[i]) > biggestKept && (spare == aside.size() || size(aside[i]) > size(aside[spare]))) spare = i;
+    for (std::size_t i = kept; i < aside.size(); ++i) {
+        if (i == spare) continue;
         fs::remove(aside[i], ec);
         fs::remove(aside[i].string() + "-wal", ec);
     }

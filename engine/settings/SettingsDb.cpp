@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <system_error>
 
 namespace engine::settings {
 namespace {
@@ -40,86 +44,26 @@ long long pragmaNumber(sqlite3* db, const char* sql) {
     return std::atoll(text.c_str());
 }
 
-// An existing file that cannot be used is moved aside, unless it is only busy
-// (another copy of the game holds it): then this run keeps to memory.
+// Only damage SQLite itself finds in the bytes moves a file aside; a full
+// disk, an I/O error, a lock, a permission or a missing folder leave it be.
 OpenFailure failureFor(int rc, bool existed) {
-    int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || !existed) return OpenFailure::Unavailable;
-    return OpenFailure::Corrupt;
+    return existed && isDamage(rc) ? OpenFailure::Corrupt : OpenFailure::Unavailable;
 }
 
+// SQLite's message with the system's reason behind it ("unable to open
+// database file (Permission denied)"), taken before anything else clears it.
 std::string message(sqlite3* db, int rc) {
-    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (!db) return sqlite3_errstr(rc);
+    std::string text = sqlite3_errmsg(db);
+    if (int err = sqlite3_system_errno(db); err != 0) text += std::string(" (") + std::strerror(err) + ")";
+    return text;
 }
 
-}  // namespace
-
-std::unique_ptr<SettingsDb> SettingsDb::open(const std::string& path, SettingMap& out,
-                                             OpenFailure& failure, std::string& why) {
-    std::unique_ptr<SettingsDb> self(new SettingsDb());
-    failure = OpenFailure::None;
-    auto fail = [&](OpenFailure f, std::string text) {
-        failure = f;
-        why = std::move(text);
-        return nullptr;
-    };
-
-    const bool existed = std::filesystem::exists(path);
-    int rc = sqlite3_open_v2(path.c_str(), &self->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-    sqlite3_extended_result_codes(self->db_, 1);
-    // Another copy of the game may hold the file for a moment.
-    sqlite3_busy_timeout(self->db_, 2000);
-
-    // Most broken files fail right here, on the first read of the header.
-    std::string mode;
-    rc = runConstant(self->db_, "PRAGMA journal_mode=WAL", &mode);
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-    if (mode != "wal") return fail(OpenFailure::Unavailable, "no WAL journal (" + mode + ")");
-
-    std::string check;
-    rc = runConstant(self->db_, "PRAGMA quick_check", &check);
-    if (rc != SQLITE_OK || check != "ok")
-        return fail(OpenFailure::Corrupt, rc != SQLITE_OK ? message(self->db_, rc) : "quick_check: " + check);
-
-    // A damaged header can make SQLite open the file read-only (a write
-    // version above 2): every later write would fail and nothing would be kept.
-    if (sqlite3_db_readonly(self->db_, "main") == 1) {
-        if (::access(path.c_str(), W_OK) != 0) return fail(OpenFailure::Unavailable, "the file is read-only");
-        return fail(OpenFailure::Corrupt, "the header makes the file read-only");
-    }
-
-    // In WAL mode NORMAL never corrupts, and a commit is in the OS before it
-    // returns, so killing the process loses nothing; only a power cut may
-    // drop the last few commits. It spares an fsync on every write.
-    runConstant(self->db_, "PRAGMA synchronous=NORMAL");
-
-    if (pragmaNumber(self->db_, "SELECT count(*) FROM sqlite_schema") == 0) {
-        // One transaction, so a kill half-way never leaves a file that looks foreign.
-        rc = runConstant(self->db_, "BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK)
-            rc = runConstant(self->db_, kCreateTable);
-        if (rc == SQLITE_OK) rc = runConstant(self->db_, kStampId.c_str());
-        if (rc == SQLITE_OK) rc = runConstant(self->db_, "PRAGMA user_version=1");
-        if (rc == SQLITE_OK) rc = runConstant(self->db_, "COMMIT");
-        if (rc != SQLITE_OK) return fail(OpenFailure::Unavailable, message(self->db_, rc));
-    } else if (pragmaNumber(self->db_, "PRAGMA application_id") != kApplicationId ||
-               pragmaNumber(self->db_, "PRAGMA user_version") != kSchemaVersion) {
-        return fail(OpenFailure::Corrupt, "not a settings file of this game");
-    }
-    // A damaged schema may still read: a column, key or trigger changed would
-    // refuse writes or keep two values of one key.
-    std::string schema;
-    if (pragmaNumber(self->db_, "SELECT count(*) FROM sqlite_schema") != 1 ||
-        runConstant(self->db_, "SELECT sql FROM sqlite_schema WHERE type='table' AND name='settings'", &schema) !=
-            SQLITE_OK ||
-        schema != kCreateTable)
-        return fail(OpenFailure::Corrupt, "the settings table is not the game's");
-
+// Every row of the table; SQLITE_DONE when all were read.
+int loadRows(sqlite3* db, SettingMap& out) {
     sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(self->db_, "SELECT key, type, value FROM settings", -1, &select, nullptr);
-    if (rc != SQLITE_OK) return fail(OpenFailure::Corrupt, "wrong schema: " + message(self->db_, rc));
-    SettingMap loaded;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &select, nullptr);
+    if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                         static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
@@ -132,27 +76,156 @@ std::unique_ptr<SettingsDb> SettingsDb::open(const std::string& path, SettingMap
         } else {
             v.number = sqlite3_column_int64(select, 2);
         }
-        loaded[std::move(key)] = std::move(v);
+        out[std::move(key)] = std::move(v);
     }
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail(OpenFailure::Corrupt, message(self->db_, rc));
+    return rc;
+}
+
+bool isOurs(sqlite3* db) {
+    return pragmaNumber(db, "PRAGMA application_id") == kApplicationId &&
+           pragmaNumber(db, "PRAGMA user_version") == kSchemaVersion;
+}
+
+// A path as a file: URI (RFC 3986: '%', '?' and '#' would change its meaning).
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || rc == SQLITE_IOERR_SHORT_READ;
+}
+
+OpenResult SettingsDb::open(const std::string& path, int busyMs) {
+    OpenResult r;
+    std::unique_ptr<SettingsDb> self(new SettingsDb());
+    auto fail = [&](OpenFailure f, std::string text) {
+        r.failure = f;
+        r.why = std::move(text);
+        return std::move(r);
+    };
+
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    int rc = sqlite3_open_v2(path.c_str(), &self->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    sqlite3_extended_result_codes(self->db_, 1);
+    // Another copy of the game may hold the file for a moment.
+    sqlite3_busy_timeout(self->db_, busyMs);
+
+    // Most broken files fail right here, on the first read of the header.
+    std::string mode;
+    rc = runConstant(self->db_, "PRAGMA journal_mode=WAL", &mode);
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    if (mode != "wal") return fail(OpenFailure::Unavailable, "no WAL journal (" + mode + ")");
+
+    std::string check;
+    rc = runConstant(self->db_, "PRAGMA quick_check", &check);
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    if (check != "ok") return fail(OpenFailure::Corrupt, "quick_check: " + check);
+
+    // SQLite opens a file it may not write read-only. A damaged header can do
+    // the same to a writable file (a write version above 2): every later write
+    // would fail and nothing would be kept, so that one is moved aside.
+    std::string readOnlyWhy;
+    if (sqlite3_db_readonly(self->db_, "main") == 1) {
+        if (::access(path.c_str(), W_OK) == 0) return fail(OpenFailure::Corrupt, "the header makes the file read-only");
+        readOnlyWhy = std::string("the file is read-only (") + std::strerror(errno) + ")";
+    }
+
+    // In WAL mode NORMAL never corrupts, and a commit is in the OS before it
+    // returns, so killing the process loses nothing; only a power cut may
+    // drop the last few commits. It spares an fsync on every write.
+    runConstant(self->db_, "PRAGMA synchronous=NORMAL");
+
+    if (pragmaNumber(self->db_, "SELECT count(*) FROM sqlite_schema") == 0) {
+        r.read = true;  // nothing stored yet: the defaults are the file's values
+        if (!readOnlyWhy.empty()) return fail(OpenFailure::Unavailable, readOnlyWhy);
+        // One transaction, so a kill half-way never leaves a file that looks foreign.
+        rc = runConstant(self->db_, "BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK)
+            rc = runConstant(self->db_, kCreateTable);
+        if (rc == SQLITE_OK) rc = runConstant(self->db_, kStampId.c_str());
+        if (rc == SQLITE_OK) rc = runConstant(self->db_, "PRAGMA user_version=1");
+        if (rc == SQLITE_OK) rc = runConstant(self->db_, "COMMIT");
+        if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    } else if (!isOurs(self->db_)) {
+        return fail(OpenFailure::Corrupt, "not a settings file of this game");
+    }
+    // A damaged schema may still read: a column, key or trigger changed would
+    // refuse writes or keep two values of one key.
+    std::string schema;
+    if (pragmaNumber(self->db_, "SELECT count(*) FROM sqlite_schema") != 1 ||
+        runConstant(self->db_, "SELECT sql FROM sqlite_schema WHERE type='table' AND name='settings'", &schema) !=
+            SQLITE_OK ||
+        schema != kCreateTable)
+        return fail(OpenFailure::Corrupt, "the settings table is not the game's");
+
+    SettingMap loaded;
+    rc = loadRows(self->db_, loaded);
+    if (rc != SQLITE_DONE) return fail(isDamage(rc) || rc == SQLITE_ERROR ? OpenFailure::Corrupt
+                                                                           : OpenFailure::Unavailable,
+                                       message(self->db_, rc));
+    r.values = std::move(loaded);
+    r.read = true;
+    if (!readOnlyWhy.empty()) return fail(OpenFailure::Unavailable, readOnlyWhy);
 
     rc = sqlite3_prepare_v3(self->db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", -1,
                             SQLITE_PREPARE_PERSISTENT, &self->upsert_, nullptr);
     if (rc != SQLITE_OK) return fail(OpenFailure::Corrupt, "wrong schema: " + message(self->db_, rc));
 
-    // One write, undone: a file that reads but refuses writes would keep nothing from now on.
+    // One write, undone: a file that reads but refuses writes (read-only, held
+    // by another process) would keep nothing from now on.
     rc = runConstant(self->db_, "SAVEPOINT probe");
+    std::string refused;
     if (rc == SQLITE_OK) {
-        std::string refused;
         if (!self->write("", SettingValue{}, refused)) rc = sqlite3_extended_errcode(self->db_);
         runConstant(self->db_, "ROLLBACK TO probe");
         runConstant(self->db_, "RELEASE probe");
+    } else {
+        refused = message(self->db_, rc);
     }
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), "writes fail: " + message(self->db_, rc));
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), "writes fail: " + refused);
 
-    out = std::move(loaded);
-    return self;
+    r.db = std::move(self);
+    return r;
+}
+
+bool SettingsDb::readOnly(const std::string& path, SettingMap& out, std::string& why) {
+    // First as SQLite reads a WAL file with its index; then as an immutable
+    // file (no index, no lock, no WAL), which works where nothing can be created.
+    const std::string names[] = {path, fileUri(path) + "?immutable=1"};
+    const int flags[] = {SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+    for (int i = 0; i < 2; ++i) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(names[i].c_str(), &db, flags[i], nullptr);
+        SettingMap loaded;
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            rc = isOurs(db) ? loadRows(db, loaded) : SQLITE_NOTADB;
+        }
+        if (rc == SQLITE_DONE) {
+            sqlite3_close(db);
+            out = std::move(loaded);
+            return true;
+        }
+        why = message(db, rc);
+        sqlite3_close(db);
+    }
+    return false;
 }
 
 SettingsDb::~SettingsDb() {
@@ -173,9 +246,9 @@ bool SettingsDb::write(const std::string& key, const SettingValue& value, std::s
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     if (rc == SQLITE_DONE) return true;
-    why = sqlite3_errmsg(db_);
-    const int primary = sqlite3_extended_errcode(db_) & 0xff;
-    damaged_ = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    const int code = sqlite3_extended_errcode(db_);
+    why = message(db_, code);
+    damaged_ = isDamage(code);
     return false;
 }
 

@@ -15,14 +15,29 @@ namespace engine::settings {
 
 using SettingMap = std::unordered_map<std::string, SettingValue>;
 
-// Why an open failed: the file is unusable (move it aside) or could not be opened at all.
+// Why an open failed: the file is damaged (move it aside), or it is fine but
+// cannot be used now (full disk, read-only, locked, no such folder): keep it.
 enum class OpenFailure { None, Corrupt, Unavailable };
+
+class SettingsDb;
+
+struct OpenResult {
+    std::unique_ptr<SettingsDb> db;  // null when the file cannot be written to
+    OpenFailure failure = OpenFailure::None;
+    std::string why;    // the real reason, for one log line
+    bool read = false;  // `values` holds the file's values (also when `db` is null)
+    SettingMap values;
+};
 
 class SettingsDb {
 public:
-    // Opens, checks and loads `path` into `out`. Null on failure, with `failure` and `why` set.
-    static std::unique_ptr<SettingsDb> open(const std::string& path, SettingMap& out,
-                                            OpenFailure& failure, std::string& why);
+    // Opens, checks and loads `path`; a file that reads but cannot be written
+    // still hands back its values. `busyMs`: how long to wait for another
+    // copy of the game holding the file.
+    static OpenResult open(const std::string& path, int busyMs = 2000);
+    // Reads `path` without writing anything (not even the WAL index, as a last
+    // resort). False with `why` when the file cannot be read either.
+    static bool readOnly(const std::string& path, SettingMap& out, std::string& why);
     ~SettingsDb();
     SettingsDb(const SettingsDb&) = delete;
     SettingsDb& operator=(const SettingsDb&) = delete;
@@ -39,8 +54,12 @@ private:
     bool damaged_ = false;
 };
 
+// Only SQLite's own verdict on the bytes (not a database, corrupt) counts as damage.
+bool isDamage(int sqliteCode);
+
 // Moves an unusable settings file (and its WAL) aside as "<path>.<UTC time>.corrupt",
-// keeping the newest `keep` such files. Returns the new name ("" if the rename failed).
+// keeping the newest `keep` such files (and always the biggest, the last one
+// likely to hold values). Returns the new name ("" if the rename failed).
 std::string moveAside(const std::string& path, int keep = 3);
 
 }  // namespace engine::settings

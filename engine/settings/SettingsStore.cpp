@@ -19,7 +19,7 @@ struct SettingsStore::Impl {
     SettingMap values;
     std::unique_ptr<SettingsDb> db;
     std::string path;
-    bool writeFailureLogged = false;
+    bool writeFailureLogged = false;  // once an open: the file could not be written
     bool rebuilt = false;  // once an open: a file found damaged by a write was replaced
 
     // A file that read well but breaks on a write (damage the checks at open
@@ -28,18 +28,46 @@ struct SettingsStore::Impl {
         rebuilt = true;
         db.reset();
         const std::string aside = settings::moveAside(path);
-        settings::OpenFailure failure;
-        std::string openWhy;
-        SettingMap ignored;
-        if (!aside.empty()) db = SettingsDb::open(path, ignored, failure, openWhy);
+        if (!aside.empty()) db = SettingsDb::open(path).db;
         if (!db) {
             log("settings: %s broke on a write (%s); values last until the game quits", path.c_str(), why.c_str());
             return;
         }
-        std::string writeWhy;
-        for (const auto& [k, v] : values) db->write(k, v, writeWhy);
+        writeAll();
         log("settings: %s broke on a write (%s); moved to %s, its values written to a fresh file", path.c_str(),
             why.c_str(), aside.c_str());
+    }
+
+    // False (the file closed again) when one of them could not be written.
+    bool writeAll() {
+        std::string why;
+        for (const auto& [k, v] : values)
+            if (!db->write(k, v, why)) {
+                db.reset();
+                return false;
+            }
+        return true;
+    }
+
+    void writeFailed(const std::string& why) {
+        if (writeFailureLogged) return;
+        writeFailureLogged = true;
+        log("settings: cannot write %s (%s); playing on without saving, trying again at the next change",
+            path.c_str(), why.c_str());
+    }
+
+    // A file that could not be written (full disk, read-only, held by another
+    // process) is tried again at each change; once it takes writes it gets
+    // every value in memory, so nothing written meanwhile is lost. No waiting
+    // for a lock here: the game must not stall on every change.
+    void retry() {
+        settings::OpenResult r = SettingsDb::open(path, 0);
+        if (r.db) {
+            db = std::move(r.db);
+            if (writeAll() && writeFailureLogged) log("settings: %s takes writes again; every value saved", path.c_str());
+        } else if (r.failure == settings::OpenFailure::Corrupt && !rebuilt) {
+            rebuild(r.why);
+        }
     }
 
     std::optional<SettingValue> find(const std::string& key, SettingType type) const {
@@ -58,12 +86,13 @@ struct SettingsStore::Impl {
                 if (!db->write(key, value, why)) {
                     if (db->lastFailureIsDamage() && !rebuilt) {
                         rebuild(why);
-                    } else if (!writeFailureLogged) {
-                        writeFailureLogged = true;
-                        log("settings: cannot write %s (%s); later values may not survive a restart", path.c_str(),
-                            why.c_str());
+                    } else {
+                        db.reset();
+                        writeFailed(why);
                     }
                 }
+            } else if (!path.empty()) {
+                retry();
             }
         }
         const char* type = settings::typeName(value.type);
@@ -90,30 +119,40 @@ bool SettingsStore::open(const std::string& path) {
     impl_->writeFailureLogged = false;
     impl_->rebuilt = false;
 
-    settings::OpenFailure failure;
-    std::string why;
-    SettingMap loaded;
-    impl_->db = SettingsDb::open(path, loaded, failure, why);
-    if (!impl_->db && failure == settings::OpenFailure::Corrupt) {
+    settings::OpenResult r = SettingsDb::open(path);
+    if (!r.db && r.failure == settings::OpenFailure::Corrupt) {
         std::string aside = settings::moveAside(path);
         if (aside.empty()) {
             log("settings: %s is unusable (%s) and cannot be moved aside; using defaults in memory", path.c_str(),
-                why.c_str());
+                r.why.c_str());
         } else {
-            log("settings: %s is unusable (%s); moved to %s, starting from defaults", path.c_str(), why.c_str(),
+            log("settings: %s is unusable (%s); moved to %s, starting from defaults", path.c_str(), r.why.c_str(),
                 aside.c_str());
-            impl_->db = SettingsDb::open(path, loaded, failure, why);
+            r = SettingsDb::open(path);
         }
     }
-    if (!impl_->db && failure == settings::OpenFailure::Unavailable)
-        log("settings: cannot open %s (%s); values last until the game quits", path.c_str(), why.c_str());
-    impl_->values = std::move(loaded);
+    if (!r.db && r.failure == settings::OpenFailure::Unavailable) {
+        // The file is kept as it is: its values are read if they can be, and
+        // the game plays on them without saving.
+        std::string readWhy;
+        if (!r.read) r.read = SettingsDb::readOnly(path, r.values, readWhy);
+        impl_->writeFailureLogged = true;
+        if (r.read)
+            log("settings: cannot write %s (%s); its values read, playing on without saving, trying again at the next "
+                "change", path.c_str(), r.why.c_str());
+        else
+            log("settings: cannot open %s (%s); playing on defaults without saving, trying again at the next change",
+                path.c_str(), r.why.c_str());
+    }
+    impl_->values = std::move(r.values);
+    impl_->db = std::move(r.db);
     return impl_->db != nullptr;
 }
 
 void SettingsStore::close() {
     std::lock_guard lock(impl_->mutex);
     impl_->db.reset();
+    impl_->path.clear();  // nothing reopens it
 }
 
 bool SettingsStore::isOpen() const {

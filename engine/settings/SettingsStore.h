@@ -17,8 +17,11 @@ public:
     ~SettingsStore();
 
     // Loads the file at `path` (created if absent) and keeps it up to date from
-    // now on; the values in memory are replaced by the file's. A corrupt file is
-    // moved aside (".corrupt") and the store starts empty. False = memory only.
+    // now on; the values in memory are replaced by the file's. A file SQLite
+    // finds damaged is moved aside (".corrupt") and the store starts empty.
+    // A file that cannot be written (full disk, read-only, locked) is left as
+    // it is and read if it can be; the store then keeps changes in memory and
+    // tries the file again at each change. False = memory only for now.
     bool open(const std::string& path);
     // Flushes and closes the file; the values stay readable in memory.
     void close();

@@ -2,7 +2,10 @@
 // the damage, the store opens (the file as it is, or a fresh one with the old
 // moved aside), and a value written then is there at the next launch.
 // Damage made here from a file the store wrote: header bytes flipped, cut short.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,7 +14,9 @@
 
 #include <sqlite3.h>
 
+#include "engine/base/Trace.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/support/FileSizeCap.h"
 
 namespace engine {
 namespace {
@@ -43,9 +48,161 @@ protected:
         fs::remove_all(dir);
     }
     static SettingsStore& store() { return SettingsStore::instance(); }
+    // A store the player left with the sound off and a level-3 choice made.
+    std::string playersStore(const std::string& name) {
+        const fs::path path = dir / name / "settings.db";
+        fs::create_directories(path.parent_path());
+        store().reset();
+        EXPECT_TRUE(store().open(path.string()));
+        store().setBool("soundState", false);
+        store().setInt("MakeUpThing2", 3);
+        store().reset();
+        return path.string();
+    }
+    int asideFiles(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir / name)) n += e.path().string().ends_with(".corrupt");
+        return n;
+    }
+    static std::vector<std::string> logLines() {
+        std::vector<std::string> lines;
+        for (const auto& e : trace::memory())
+            if (e.ev == "log") lines.push_back(e.get("text"));
+        return lines;
+    }
     fs::path dir;
     std::string good;
 };
+
+// A disk that takes no more bytes cost the player a healthy file: the I/O
+// error counted as damage, the file was moved aside, and a few launches later
+// the rotation deleted the copy that held the values.
+TEST_F(BadFileSettings, AFullDiskNeverMovesAHealthyFileAside) {
+    const std::string path = playersStore("full");
+    trace::enableMemory(true);
+    {
+        test::FileSizeCap full;
+        for (int launch = 0; launch < 5; ++launch) {
+            SCOPED_TRACE(launch);
+            trace::clearMemory();
+            EXPECT_FALSE(store().open(path));
+            EXPECT_FALSE(store().getBool("soundState", true));  // read although it cannot be written
+            EXPECT_EQ(store().getInt("MakeUpThing2", 0), 3);
+            store().setInt("MakeUpThing0", 1 + launch);  // kept in memory meanwhile
+            store().setBool("dDone", true);
+            const auto lines = logLines();
+            ASSERT_EQ(lines.size(), 1u);  // once, with the reason
+            EXPECT_NE(lines[0].find("cannot write"), std::string::npos) << lines[0];
+            store().reset();
+            EXPECT_EQ(asideFiles("full"), 0);
+        }
+        // Space comes back while the game runs: the next change saves every value.
+        EXPECT_FALSE(store().open(path));
+        store().setInt("MakeUpThing0", 9);
+        full.lift();
+        store().setBool("dDone", true);
+        EXPECT_TRUE(store().isOpen());
+        store().reset();
+    }
+    trace::enableMemory(false);
+    ASSERT_TRUE(store().open(path));
+    EXPECT_FALSE(store().getBool("soundState", true));
+    EXPECT_EQ(store().getInt("MakeUpThing2", 0), 3);
+    EXPECT_EQ(store().getInt("MakeUpThing0", 0), 9);
+    EXPECT_EQ(asideFiles("full"), 0);
+}
+
+// Sets or clears the immutable attribute (root; not every file system has it).
+bool setImmutable(const std::string& path, bool on) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A store that reads but cannot be written was not read at all: the game
+// played with the sound on although the player had turned it off, and the
+// locked case logged "writes fail: not an error".
+TEST_F(BadFileSettings, AStoreThatCannotBeWrittenIsReadAndTheRealReasonLogged) {
+    trace::enableMemory(true);
+    {
+        SCOPED_TRACE("held by another process");
+        const std::string path = playersStore("locked");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO settings VALUES('other', 1, 1)", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        trace::clearMemory();
+        EXPECT_FALSE(store().open(path));
+        EXPECT_FALSE(store().getBool("soundState", true));
+        auto lines = logLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("database is locked"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find("not an error"), std::string::npos) << lines[0];
+        store().setInt("MakeUpThing1", 2);  // the other process still holds it
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        store().setBool("dDone", true);  // now it is free
+        EXPECT_TRUE(store().isOpen());
+        store().reset();
+        ASSERT_TRUE(store().open(path));
+        EXPECT_EQ(store().getInt("MakeUpThing1", 0), 2);
+        EXPECT_EQ(store().getInt("other", 0), 1);
+        EXPECT_EQ(asideFiles("locked"), 0);
+        store().reset();
+    }
+    {
+        SCOPED_TRACE("read-only");
+        const std::string path = playersStore("read-only");
+        // Root writes a file whatever its mode: there it is made immutable.
+        const bool root = ::geteuid() == 0;
+        if (root ? !setImmutable(path, true) : ::chmod(path.c_str(), 0444) != 0) {
+            std::printf("skipped the read-only store: cannot make %s read-only here\n", path.c_str());
+        } else {
+            trace::clearMemory();
+            EXPECT_FALSE(store().open(path));
+            EXPECT_FALSE(store().getBool("soundState", true));
+            EXPECT_EQ(store().getInt("MakeUpThing2", 0), 3);
+            auto lines = logLines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find(root ? "Operation not permitted" : "Permission denied"), std::string::npos)
+                << lines[0];
+            store().setBool("soundState", true);
+            EXPECT_EQ(logLines().size(), 1u);  // logged once
+            store().reset();
+            if (root) setImmutable(path, false);
+            EXPECT_EQ(asideFiles("read-only"), 0);
+        }
+    }
+    trace::enableMemory(false);
+}
+
+// Fresh files moved aside one after another (each launch found the new file
+// damaged again) never rotate out the bigger copy that held the values.
+TEST_F(BadFileSettings, TheRotationKeepsTheLastCopyThatHeldData) {
+    const fs::path path = dir / "made" / "settings.db";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "held values " << std::string(20000, '#');
+    for (int i = 0; i < 6; ++i) {
+        store().reset();
+        if (i > 0) std::ofstream(path, std::ios::binary | std::ios::trunc) << "empty " << i;
+        ASSERT_TRUE(store().open(path.string()));
+    }
+    store().reset();
+    int kept = 0;
+    bool held = false;
+    for (const auto& e : fs::directory_iterator(dir / "made")) {
+        if (!e.path().string().ends_with(".corrupt")) continue;
+        ++kept;
+        held |= e.file_size() > 20000;
+    }
+    EXPECT_EQ(kept, 4);
+    EXPECT_TRUE(held);
+}
 
 TEST_F(BadFileSettings, AnyDamageStillKeepsTheNextWrite) {
     struct Damage {
