@@ -66,7 +66,7 @@ bool looksLikeAssets(const fs::path& dir) {
 fs::path programDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
+    return ec ? fs::current_path(ec) : exe.parent_path();
 }
 
 // Sets up everything the game needs that is not the game.
@@ -194,9 +194,12 @@ void configureEngine(const Options& o, const std::string& assetRoot) {
 
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setAssetRoots({assetRoot});
-    files.setWritablePath(o.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : o.dataDir);
-
-    engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
+    std::string unusable;
+    if (files.setWritablePath(o.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : o.dataDir, &unusable))
+        engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
+    else
+        engine::log("data folder %s cannot be used (%s); playing on defaults, nothing is saved (no settings, photo "
+                    "or pictures)", files.writablePath().c_str(), unusable.c_str());
     // Empty options leave the store's addresses (if any) in charge.
     feed::setAddresses(o.promoServer, o.moreAppsUrl);
     installHost(o);
@@ -437,7 +440,8 @@ std::string findAssetRoot(const Options& o) {
     for (const fs::path& candidate : {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets",
                                       dir / WEDDING_ASSETS_FROM_BIN, fs::path(WEDDING_SOURCE_ASSETS),
                                       fs::path(WEDDING_INSTALL_ASSETS)}) {
-        if (looksLikeAssets(candidate)) return fs::weakly_canonical(candidate).string();
+        std::error_code ec;
+        if (looksLikeAssets(candidate)) return fs::weakly_canonical(candidate, ec).string();
     }
     return WEDDING_SOURCE_ASSETS;
 }

@@ -1,10 +1,17 @@
 #include "engine/files/FileUtils.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/files/TempFiles.h"
 
 namespace engine {
 
@@ -62,13 +69,23 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
     return found;
 }
 
-bool FileUtils::setWritablePath(const std::string& dir) {
+bool FileUtils::setWritablePath(const std::string& dir, std::string* why) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     writable_ = withSlash(dir);
     // Files there change under us (photo, downloads): forget cached lookups.
     cache_.clear();
-    return fs::is_directory(dir, ec);
+    std::string problem;
+    if (!fs::is_directory(dir, ec))
+        problem = ec ? ec.message() : "not a folder";
+    else if (::access(dir.c_str(), X_OK) != 0)  // nothing in it can be reached (a read-only one can still be read)
+        problem = std::strerror(errno);
+    if (why) *why = problem;
+    // What a killed run was writing there (a download, a photo) is of no use now.
+    if (problem.empty())
+        if (int n = sweepStaleTemps(dir)) log("files: removed %d unfinished file%s in %s", n, n == 1 ? "" : "s",
+                                              writable_.c_str());
+    return problem.empty();
 }
 
 std::string FileUtils::defaultWritablePath() {

@@ -34,7 +34,9 @@ public:
 
     // The writable directory, always ending with '/'. Created when set.
     const std::string& writablePath() const { return writable_; }
-    bool setWritablePath(const std::string& dir);
+    // False, with the reason in `why`, when the folder cannot be made or searched.
+    // Stale temporary files of ours found there are removed (TempFiles.h).
+    bool setWritablePath(const std::string& dir, std::string* why = nullptr);
     // The desktop default: $XDG_DATA_HOME/wedding (an absolute one) or
     // ~/.local/share/wedding.
     static std::string defaultWritablePath();

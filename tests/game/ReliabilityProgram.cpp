@@ -27,8 +27,8 @@ fs::path scratch(const std::string& name) {
     return dir;
 }
 
-ProgramRun runWedding(const std::string& args, const fs::path& dir) {
-    std::string command = std::string(WEDDING_BINARY) + " --headless --trace " +
+ProgramRun runWedding(const std::string& args, const fs::path& dir, const std::string& prefix) {
+    std::string command = prefix + std::string(WEDDING_BINARY) + " --headless --trace " +
                           (dir / "trace.jsonl").string() + " " + args + " 2>" + (dir / "stderr.txt").string();
     ProgramRun run;
     int raw = std::system(command.c_str());

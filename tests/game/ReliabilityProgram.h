@@ -19,8 +19,9 @@ struct ProgramRun {
 
 // A fresh folder for `name`, only this process's.
 std::filesystem::path scratch(const std::string& name);
-// Runs `wedding --headless ARGS` to the end, its stderr and trace kept in `dir`.
-ProgramRun runWedding(const std::string& args, const std::filesystem::path& dir);
+// Runs `wedding --headless ARGS` to the end, its stderr and trace kept in `dir`;
+// `prefix` goes before the program (a command that runs it as another user, say).
+ProgramRun runWedding(const std::string& args, const std::filesystem::path& dir, const std::string& prefix = "");
 // Starts `wedding --headless ARGS` (stdout and stderr to `dir`) without waiting; returns its pid.
 pid_t startWedding(const std::string& args, const std::filesystem::path& dir);
 // The first line of a sanitizer report in `err`, or "".
