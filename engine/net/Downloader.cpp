@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Trace.h"
+#include "engine/files/TempFiles.h"
 #include "engine/net/Transfer.h"
 
 namespace engine {
@@ -45,9 +46,9 @@ void deliver(std::weak_ptr<Downloader::Alive> alive, DownloadTask task, int code
 class FileTransfer : public net::Transfer {
 public:
     FileTransfer(DownloadTask task, const TransferLimits& limits, std::weak_ptr<Downloader::Alive> alive, int fd,
-                 std::string tempPath)
+                 std::string tempPath, Downloader::FileCheck check)
         : Transfer(task.requestURL, limits), task_(std::move(task)), alive_(std::move(alive)),
-          file_(fdopen(fd, "wb")), tempPath_(std::move(tempPath)) {}
+          file_(fdopen(fd, "wb")), tempPath_(std::move(tempPath)), check_(std::move(check)) {}
 
     ~FileTransfer() override {
         if (file_) std::fclose(file_);
@@ -73,6 +74,9 @@ protected:
             result = static_cast<int>(code);
         } else if (!error.empty()) {
             result = static_cast<int>(status);  // the server answered with an error status
+        } else if (std::string refused = check_ ? check_(tempPath_, contentType()) : ""; !refused.empty()) {
+            result = kDownloadRefused;
+            message = refused;
         } else if (std::rename(tempPath_.c_str(), task_.storagePath.c_str()) != 0) {
             result = kDownloadFileError;
             message = "cannot rename to " + task_.storagePath + ": " + std::strerror(errno);
@@ -87,6 +91,7 @@ private:
     std::weak_ptr<Downloader::Alive> alive_;
     FILE* file_;
     std::string tempPath_;
+    Downloader::FileCheck check_;
     bool writeFailed_ = false;
 };
 
@@ -116,14 +121,12 @@ DownloadTask Downloader::createDownloadFileTask(const std::string& url, const st
         deliver(alive_, task, kDownloadBadRequest, what, false);
         return task;
     }
-    std::string temp = storagePath + ".part-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        deliver(alive_, task, kDownloadFileError, "cannot create " + temp + ": " + std::strerror(errno));
+    TempFile temp = createTempBeside(storagePath);
+    if (temp.fd < 0) {
+        deliver(alive_, task, kDownloadFileError, "cannot create " + temp.path + ": " + std::strerror(errno));
         return task;
     }
-    ::fchmod(fd, 0644);  // a picture like any other, not a private temporary file
-    net::startTransfer(std::make_unique<FileTransfer>(task, limits_, alive_, fd, temp));
+    net::startTransfer(std::make_unique<FileTransfer>(task, limits_, alive_, temp.fd, temp.path, check_));
     return task;
 }
 

@@ -24,6 +24,7 @@ struct DownloadTask {
 enum DownloadError : int {
     kDownloadBadRequest = -1,  // empty URL or path
     kDownloadFileError = -2,   // the file could not be written or renamed
+    kDownloadRefused = -3,     // the file check refused what arrived (see setFileCheck)
 };
 
 class Downloader {
@@ -39,6 +40,11 @@ public:
     // Limits of later tasks (files: 8 MiB, 120 s by default).
     void setLimits(const TransferLimits& limits) { limits_ = limits; }
     const TransferLimits& limits() const { return limits_; }
+    // Why a finished file must not be kept ("" keeps it), asked on the network
+    // thread before the rename with the file's temporary path and the
+    // server's Content-Type ("" when it sent none); applies to later tasks.
+    using FileCheck = std::function<std::string(const std::string& path, const std::string& contentType)>;
+    void setFileCheck(FileCheck check) { check_ = std::move(check); }
 
     std::function<void(const DownloadTask& task)> onTaskSuccess;
     std::function<void(const DownloadTask& task, int errorCode, const std::string& message)> onTaskError;
@@ -47,6 +53,7 @@ public:
 
 private:
     TransferLimits limits_;
+    FileCheck check_;
     std::shared_ptr<Alive> alive_;
 };
 

@@ -65,4 +65,10 @@ void Transfer::finish(CURLcode code) {
     done(code, status, error);
 }
 
+std::string Transfer::contentType() const {
+    char* type = nullptr;
+    if (easy_) curl_->easy_getinfo(easy_, CURLINFO_CONTENT_TYPE, &type);
+    return type ? type : "";
+}
+
 }  // namespace engine::net

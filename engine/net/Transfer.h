@@ -32,6 +32,8 @@ protected:
     virtual bool receive(const char* data, std::size_t size) = 0;
     // Network thread: the outcome (`error` is "" when the transfer and its status were fine).
     virtual void done(CURLcode code, long status, const std::string& error) = 0;
+    // The server's Content-Type, "" when none.
+    std::string contentType() const;
 
 private:
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);

@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <vector>
@@ -9,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TempFiles.h"
 
 namespace engine {
 
@@ -44,11 +50,30 @@ std::future<std::string> readyResult(std::string why) {
     return p.get_future();
 }
 
-// Writes the PNG without logging (it runs on a worker, and the log and trace belong to the main thread).
+// Writes the PNG without logging (it runs on a worker, and the log and trace
+// belong to the main thread). The picture goes to a new file beside `path`,
+// every write and the close checked, and is renamed over `path` only when
+// whole: a full disk keeps the old photo, and whatever sits at `path` (a link
+// to a file elsewhere, a FIFO) is replaced, never opened or followed.
 std::string writePngQuietly(SDL_Surface* frame, const std::string& path) {
     if (!frame) return "no frame";
-    if (IMG_SavePNG(frame, path.c_str()) != 0) return IMG_GetError();
-    return "";
+    TempFile temp = createTempBeside(path);
+    if (temp.fd < 0) return std::string("cannot create ") + temp.path + ": " + std::strerror(errno);
+    std::string why;
+    std::FILE* file = ::fdopen(temp.fd, "wb");
+    SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_FALSE) : nullptr;
+    if (!out) {
+        why = file ? SDL_GetError() : std::strerror(errno);
+        if (!file) ::close(temp.fd);
+    } else {
+        if (IMG_SavePNG_RW(frame, out, 0) != 0) why = IMG_GetError();
+        SDL_RWclose(out);  // not the file
+        if (why.empty() && (std::fflush(file) != 0 || std::ferror(file))) why = std::strerror(errno);
+    }
+    if (file && std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && std::rename(temp.path.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (!why.empty()) ::unlink(temp.path.c_str());
+    return why;
 }
 
 }  // namespace

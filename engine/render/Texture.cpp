@@ -136,6 +136,13 @@ SDL_Surface* Texture::decodeFile(const std::string& path) {
     return rgba;
 }
 
+bool Texture::decodes(const std::string& path, std::string& why) {
+    SDL_Surface* pixels = loadPngOrJpeg(path);
+    if (!pixels) why = IMG_GetError();
+    SDL_FreeSurface(pixels);
+    return pixels != nullptr;
+}
+
 void Texture::adoptPixels(SDL_Surface* rgba) {
     surface_ = rgba;
     width_ = surface_->w;

@@ -54,6 +54,9 @@ public:
 
     ~Texture() override;
 
+    // Whether the file decodes as the game's pictures are decoded (PNG or JPEG); `why` when not. Any thread.
+    static bool decodes(const std::string& path, std::string& why);
+
 private:
     friend class TextureCache;
     Texture() = default;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/net/Downloader.h"
+#include "engine/render/PictureCheck.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "promotion/FeedAddresses.h"
@@ -64,6 +65,8 @@ Promotion::Promotion() : downloader_(std::make_shared<engine::Downloader>()) {
     // One pair of callbacks for both feeds; each finished file says which feed it was.
     downloader_->onTaskSuccess = [this](const DownloadTask& task) { onPictureDownloaded(task); };
     downloader_->onTaskError = [this](const DownloadTask& task, int, const std::string&) { onPictureFailed(task); };
+    // An empty answer or a web page in place of a picture never replaces a good one.
+    downloader_->setFileCheck(engine::checkPicture);
 }
 
 std::vector<std::string> Promotion::getData(const std::string& document, const std::string& tag) {

@@ -2,6 +2,7 @@
 // runs after the frame with the full path, failures call back false.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SDL_image.h>
@@ -19,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/support/FileSizeCap.h"
 
 namespace engine {
 namespace {
@@ -140,6 +142,52 @@ TEST_F(CaptureTest, UnwritableDirectoryCallsBackFalse) {
     auto it = std::find_if(events.begin(), events.end(), [](const trace::Event& e) { return e.ev == "capture"; });
     ASSERT_NE(events.end(), it);
     EXPECT_EQ("false", it->get("ok"));
+}
+
+// The photo was written straight onto its path: a full disk left a cut PNG in
+// place of the good photo and still called back ok.
+TEST_F(CaptureTest, AFullDiskKeepsTheOldPhotoAndCallsBackFalse) {
+    const std::string target = (dir / "photo.png").string();
+    std::ofstream(target, std::ios::binary) << "the photo before";
+    bool okSeen = true;
+    {
+        test::FileSizeCap full;
+        captureScreen([&](bool ok, const std::string&) { okSeen = ok; }, "photo.png");
+        renderer->renderFrame();
+    }
+    EXPECT_FALSE(okSeen);
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the photo before");
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "photo.png");  // no temporary left
+}
+
+// Whatever sits at the photo's path is replaced, never opened: a link there
+// was followed (a file outside the data folder overwritten), and a FIFO hung
+// the run for ever.
+TEST_F(CaptureTest, ALinkOrAFifoAtThePhotoPathIsReplacedNotFollowed) {
+    const fs::path outside = dir / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    struct Case {
+        const char* what;
+        bool (*make)(const fs::path& at, const fs::path& outside);
+    };
+    const Case cases[] = {
+        {"link", [](const fs::path& at, const fs::path& o) { return ::symlink(o.c_str(), at.c_str()) == 0; }},
+        {"fifo", [](const fs::path& at, const fs::path&) { return ::mkfifo(at.c_str(), 0644) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path target = dir / (std::string(c.what) + ".png");
+        ASSERT_TRUE(c.make(target, outside));
+        bool okSeen = false;
+        captureScreen([&](bool ok, const std::string&) { okSeen = ok; }, target.string());
+        renderer->renderFrame();
+        EXPECT_TRUE(okSeen);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+        expectScenePixels(target.string());
+    }
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
 }
 
 TEST_F(CaptureTest, WindowOfAnotherSizeStillCapturesAtDesignSize) {

@@ -1,7 +1,10 @@
 // The promotion feed client against a real HTTP server on 127.0.0.1: what
 // each document leaves in the settings store and the writable directory,
 // and that every network fault is survived with nothing partial left behind.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -27,6 +30,19 @@ using Mode = TestHttpServer::Mode;
 using Reply = TestHttpServer::Reply;
 
 const char* kLinksPath = "/PromoApps/FullScreenAds.xml";
+
+// The bytes of a real picture (downloads are kept only when they decode): a
+// PNG `width` pixels wide, so each is told apart by its size.
+std::string picture(int width) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    const fs::path at = fs::temp_directory_path() / ("wedding-picture-" + std::to_string(::getpid()) + ".png");
+    IMG_SavePNG(s, at.c_str());
+    SDL_FreeSurface(s);
+    std::ifstream in(at, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(at);
+    return bytes;
+}
 const char* kMorePath = "/feed/more.xml";
 
 class PromotionTest : public harness::GameTest {
@@ -92,8 +108,8 @@ TEST_F(PromotionTest, LinksDocumentStoresItsValuesAndDownloadsTheFirstBannerPict
     std::string document = kLinksDocument;
     document.replace(document.find("PORTRAIT0"), 9, server.url("/p0.jpg"));  // an absolute address
     server.route(kLinksPath, {200, document});
-    server.route("/p0.jpg", {200, "portrait picture"});
-    server.route("/l0.jpg", {200, "landscape picture", Mode::Chunked});
+    server.route("/p0.jpg", {200, picture(1)});
+    server.route("/l0.jpg", {200, picture(2), Mode::Chunked});
 
     promotion().callForLinks();
     settle();
@@ -103,8 +119,8 @@ TEST_F(PromotionTest, LinksDocumentStoresItsValuesAndDownloadsTheFirstBannerPict
     EXPECT_EQ(promotion().landscapes(), (std::vector<std::string>{"/l0.jpg", "/l1.jpg"}));
     EXPECT_EQ(promotion().links(), (std::vector<std::string>{"store://a", "store://b"}));
     EXPECT_EQ(text("BiggBannerlinkget0"), "store://a");
-    EXPECT_EQ(file("gameName0.jpg"), "portrait picture");
-    EXPECT_EQ(file("gameName1.jpg"), "landscape picture");
+    EXPECT_EQ(file("gameName0.jpg"), picture(1));
+    EXPECT_EQ(file("gameName1.jpg"), picture(2));
     EXPECT_EQ(files(), (std::vector<std::string>{"gameName0.jpg", "gameName1.jpg"}));  // no temporary files
     EXPECT_EQ(text("ImagePathgameName0.png"), path("gameName0.jpg"));
     EXPECT_EQ(text("ImagePathgameName1.png"), path("gameName1.jpg"));
@@ -186,13 +202,21 @@ TEST_F(PromotionTest, FailedDocumentRequestsLeaveTheStoreUnchanged) {
 
 TEST_F(PromotionTest, BrokenPicturesLeaveNoPartialFileAndWriteTheErrorKeys) {
     server.route(kLinksPath, {200, "<portrait>/p.jpg</portrait><landscape>/l.jpg</landscape><link>s</link>"});
+    const std::string png = picture(40);
     const Reply faults[] = {
         {200, "half a picture", Mode::CutOff},
         {404, "no picture"},
         {302, "", Mode::Normal, {"Location: file:///etc/passwd"}},
+        // Answers that came whole but are no picture were kept over the good one.
+        {204, ""},
+        {200, "<html><body>Sign in to the hotel's network</body></html>", Mode::Normal, {"Content-Type: text/html"}},
+        {200, png, Mode::Normal, {"Content-Type: text/html"}},
+        {200, png, Mode::Normal, {"Content-Type: image/jpeg"}},
+        {200, png.substr(0, png.size() / 2)},
     };
     for (const auto& fault : faults) {
-        SCOPED_TRACE(fault.status);
+        SCOPED_TRACE(std::to_string(fault.status) + " " + fault.body.substr(0, 20) +
+                     (fault.headers.empty() ? "" : " " + fault.headers[0]));
         server.route("/p.jpg", fault);
         server.route("/l.jpg", fault);
         engine::SettingsStore::instance().reset();
@@ -221,7 +245,7 @@ TEST_F(PromotionTest, MoreAppsDocumentKeepsElevenGamesAndFetchesOnlyWebPictures)
         std::string image = i == 2 ? "file:///etc/passwd" : "/g" + std::to_string(i) + ".jpg";
         document += "<game><name>Game " + std::to_string(i) + "</name><image>" + image + "</image><link>store://" +
                     std::to_string(i) + "</link></game>";
-        server.route("/g" + std::to_string(i) + ".jpg", {200, "picture " + std::to_string(i)});
+        server.route("/g" + std::to_string(i) + ".jpg", {200, picture(1 + i)});
     }
     document += "</games>";
     server.route(kMorePath, {200, document});
@@ -238,7 +262,7 @@ TEST_F(PromotionTest, MoreAppsDocumentKeepsElevenGamesAndFetchesOnlyWebPictures)
         EXPECT_EQ(text("moregamelinkget" + n), "store://" + n);
         EXPECT_TRUE(setting("downloadCompletemoregameName" + n, false));
         if (i == 2) continue;
-        EXPECT_EQ(file("moregameName" + n + ".jpg"), "picture " + n);
+        EXPECT_EQ(file("moregameName" + n + ".jpg"), picture(1 + i));
         EXPECT_EQ(text("ImagePathmoregameName" + n + ".jpg"), path("moregameName" + n + ".jpg"));
         want.push_back("moregameName" + n + ".jpg");
     }
