@@ -103,6 +103,13 @@ private:
     // Moves the hint hand without showing it.
     void placeHint(engine::Vec2 point);
     void hideHint();
+    // The hint hand shows the gesture: it presses at `from`, carries the thing
+    // to `to` and comes back (a drag), or rubs to and fro over `area` after
+    // carrying the thing there (a rub; from == area when it is already held).
+    void showDragHint(engine::Vec2 from, engine::Vec2 to);
+    void showRubHint(engine::Vec2 from, engine::Vec2 area);
+    // The next accessory waits in the shopkeeper's hand.
+    void showAccessoryHint();
     // The shopkeeper's hand-over dialogue: two bubbles, each with a line of his and a voice of hers.
     std::vector<engine::FinitePtr> handOverDialogue(const char* bring, double pauseFrame, const char* ani1,
                                                     const char* ani2);

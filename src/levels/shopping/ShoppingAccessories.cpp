@@ -26,6 +26,11 @@ void GamePlaySceneShopping::setUpAccessories() {
                               &neckLaceDragging_};
 }
 
+void GamePlaySceneShopping::showAccessoryHint() {
+    // Only a drag hands the item over: the hand shows it, from his hand to the table.
+    showDragHint(kHandHeldHint, kDropHint);
+}
+
 void GamePlaySceneShopping::takeAccessories(Vec2 point) {
     for (Accessory& item : accessories_) {
         if (!*item.armed || !item.loose->boundingBox().containsPoint(point)) continue;
@@ -62,7 +67,7 @@ void GamePlaySceneShopping::releaseAccessories() {
         hideHint();
         Accessory* back = &item;
         sendBack(item.loose, kLooseRest, [this, back] {
-            showHint(kHandHeldHint);
+            showAccessoryHint();
             music_.enableSceneTouch();
             back->loose->setVisible(false);
             back->handHeld->setVisible(true);
@@ -85,13 +90,13 @@ FinitePtr GamePlaySceneShopping::dropSequence(int item) {
     if (item == Shoes) {
         add(handOverDialogue("girlBringEarings", 870, "eaRingAni1", "eaRingAni2"));
         add({call([this] {
-            showHint(kHandHeldHint);
+            showAccessoryHint();
             earRingsArmed_ = true;
         })});
     } else if (item == EarRings) {
         add(handOverDialogue("girlBringNeckLace", 1110, "neckLaceAni1", "neckLaceAni2"));
         add({call([this] {
-            showHint(kHandHeldHint);
+            showAccessoryHint();
             neckLaceArmed_ = true;
         })});
     } else {

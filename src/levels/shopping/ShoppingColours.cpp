@@ -11,7 +11,6 @@ using namespace engine::actions;
 
 namespace {
 constexpr Vec2 kClothPoint{613, 188};
-constexpr Vec2 kHandHeldHint{845, 438};
 
 std::string colourPicture(int i) { return "clothHead/" + std::to_string(i + 1) + ".png"; }
 }  // namespace
@@ -67,7 +66,7 @@ void GamePlaySceneShopping::pressTick(Vec2 point) {
     };
     for (auto& step : handOverDialogue("girlBringShoes", 635, "shoesAni1", "shoesAni2")) steps.push_back(step);
     steps.push_back(call([this] {
-        showHint(kHandHeldHint);
+        showAccessoryHint();
         shoesArmed_ = true;
     }));
     runAction(seq(std::move(steps)));

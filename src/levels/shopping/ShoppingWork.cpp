@@ -19,6 +19,9 @@ enum { Sewing, Washing, Ironing };
 constexpr double kBarPerMove = 0.004;
 constexpr Vec2 kStitchHint{650, 213};
 constexpr Vec2 kWorkAreaHint{625, 254};
+// Where the hand rubs the cloth through the machine (over "dummyMachine", as
+// far from it as the stitch hint is from the cloth).
+constexpr Vec2 kMachineRubHint{536, 435};
 constexpr double kShowerPauseFrame = 2540;
 constexpr double kIronPauseFrame = 2590;
 constexpr double kMachineDoneFrame = 2410;
@@ -41,7 +44,7 @@ void GamePlaySceneShopping::tapMachine(Vec2 point) {
     runAction(call([this] {
         machineTimeline_->play("machineAni", true);
         music_.playEffect("sounds/shopping/machine.mp3", true);
-        showHint(kStitchHint);
+        showRubHint(kStitchHint, kMachineRubHint);
         stitchArmed_ = true;
     }));
 }
@@ -55,14 +58,14 @@ void GamePlaySceneShopping::pickUpTools(Vec2 point) {
     if (showerArmed_ && shower_->boundingBox().containsPoint(point)) {
         music_.playEffect("sounds/selection.mp3");
         rootTimeline_->gotoFrameAndPause(kShowerPauseFrame);
-        showHint(kWorkAreaHint);
+        showRubHint(kWorkAreaHint, kWorkAreaHint);
         showerDragging_ = true;
     }
     if (ironArmed_ && iron_->boundingBox().containsPoint(point)) {
         music_.playEffect("sounds/selection.mp3");
         rootTimeline_->pause();
         rootTimeline_->gotoFrameAndPause(kIronPauseFrame);
-        showHint(kWorkAreaHint);
+        showRubHint(kWorkAreaHint, kWorkAreaHint);
         ironDragging_ = true;
     }
 }
@@ -147,7 +150,8 @@ void GamePlaySceneShopping::releaseWork() {
         workSoundOn_ = false;
         if (work.particle) work.particle->stop();
         sendBack(work.tool, work.rest, [this, w] {
-            if (w == Sewing) placeHint(kStitchHint);
+            // The cloth is back beside the machine: show again how to sew.
+            if (w == Sewing) showRubHint(kStitchHint, kMachineRubHint);
             if (w == Washing) rootTimeline_->play("showerAni", true);
             if (w == Ironing) rootTimeline_->play("ironAni", true);
             music_.enableSceneTouch();

@@ -439,6 +439,7 @@ def cream_panel():
 PLACES = [(480, 447), (480, 352), (480, 250)]
 BUTTONS = [(370, 62), (480, 62), (590, 62)]
 HANDS = [(628, 447), (694, 352), (706, 250)]  # just right of each place, pointing at it
+HAND_AT_PICKER = (895, 330)  # pointing at the picker's middle, where a topping is taken
 
 
 def deco_panel():
@@ -474,14 +475,19 @@ def deco_panel():
 
 
 def hand_panel():
-    """HandAni + c: a hand by place c nudges towards it. HandEmpty + c: it fades away."""
+    """HandAni + c: the drag a topping of category c needs, shown while one is held: the hand
+    presses at the picker, carries it to place c, lets go and goes back. HandEmpty + c: it fades."""
     s = Sheet()
     for c in range(3):
-        a, b = s.anim(f"HandAni{c}", 60)
+        a, b = s.anim(f"HandAni{c}", 110)
         x, y = HANDS[c]
         s.keys(f"hand{c}", "visible", (a, True), (b, True))
         s.keys(f"hand{c}", "opacity", (a, 255), (b, 255))
-        s.keys(f"hand{c}", "position", (a, (x, y), "sineInOut"), (a + 30, (x - 18, y), "sineInOut"), (b, (x, y)))
+        s.keys(f"hand{c}", "position", (a, HAND_AT_PICKER), (a + 12, HAND_AT_PICKER, "sineInOut"),
+               (a + 62, (x, y)), (a + 82, (x, y), "sineInOut"), (b, HAND_AT_PICKER))
+        # Pressed (a little smaller) from the picker to the place, let go there.
+        s.keys(f"hand{c}", "scale", (a, 1, "sineInOut"), (a + 10, 0.85), (a + 62, 0.85, "sineInOut"), (a + 72, 1),
+               (b, 1))
         s.rest(f"hand{c}", "visible", False)
     for c in range(3):
         a, b = s.anim(f"HandEmpty{c}", 20)

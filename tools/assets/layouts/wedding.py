@@ -9,7 +9,8 @@ WeddingBoy_2.csb            the groom being dressed (Boy): Breathing, MainAni0..
 WeddingDressUp.csb          the dress-up controls (DressUpBg): BUttonComing,
                             ButtonAni (the buttons swell in turn, the tick pulses), RemoveButton
 WeddingHandindication.csb   the hint hand (DressUpBg/HandPointerBg): HandAni<c>
-                            points at where garment kind c goes, HandEmpty<c> lets it go
+                            shows the drag of garment kind c from the picker to
+                            where it goes, HandEmpty<c> lets it go
 WeddingDecoration.csb       the venue (DecoBg): GateOpen, GirlAndBoyCome
 WeddingBoy.csb              the groom at the venue: Breathing, MainAni0 (a happy hop)
 WeddingGirl.csb             the bride: Breathing, MainAni (she cheers), Eating
@@ -397,21 +398,27 @@ def dress_up():
     write("scenes/WeddingDressUp.csb", Layout(root, st.tl))
 
 
-# Where the hint hand bobs for each garment kind: (from, to, rotation); the finger points at the drop area.
-HAND_SPOTS = [((430, 230), (412, 248), -35), ((425, 285), (407, 303), -35), ((445, 80), (423, 80), -90)]
+# Where the hint hand lets each garment kind go: (at, rotation); the finger points at the drop area.
+HAND_SPOTS = [((412, 248), -35), ((407, 303), -35), ((423, 80), -90)]
+# Pointing at the picker's middle, where a garment is taken.
+HAND_AT_PICKER = (800, 330)
 
 
 def hand_indication():
-    root = node("root", children=[sprite("hand", HINT, HAND_SPOTS[0][0], visible=False)])
+    """HandAni<c>: the drag a garment of kind c needs, shown while one is held: the hand presses
+    at the picker, carries it to where it goes, lets go and goes back. HandEmpty<c>: it fades."""
+    root = node("root", children=[sprite("hand", HINT, HAND_AT_PICKER, visible=False)])
     st = Story(root)
-    for c, (a, b, rot) in enumerate(HAND_SPOTS):
-        start = 10 + 90 * c
-        st.anim(f"HandAni{c}", start, start + 60) \
+    for c, (at, rot) in enumerate(HAND_SPOTS):
+        start = 10 + 140 * c
+        st.anim(f"HandAni{c}", start, start + 110) \
             .keys("hand", "visible", (0, True)) \
             .keys("hand", "opacity", (0, 255)) \
             .keys("hand", "rotation", (0, rot)) \
-            .keys("hand", "position", (0, a, "sineInOut"), (30, b, "sineInOut"), (60, a))
-        st.anim(f"HandEmpty{c}", start + 70, start + 80) \
+            .keys("hand", "position", (0, HAND_AT_PICKER), (12, HAND_AT_PICKER, "sineInOut"), (62, at),
+                  (82, at, "sineInOut"), (110, HAND_AT_PICKER)) \
+            .keys("hand", "scale", (0, 1, "sineInOut"), (10, 0.85), (62, 0.85, "sineInOut"), (72, 1), (110, 1))
+        st.anim(f"HandEmpty{c}", start + 120, start + 130) \
             .keys("hand", "opacity", (0, 255), (10, 0)) \
             .keys("hand", "visible", (10, False))
     write("scenes/WeddingHandindication.csb", Layout(root, st.tl))
