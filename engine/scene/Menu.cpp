@@ -1,5 +1,7 @@
 #include "engine/scene/Menu.h"
 
+#include "engine/scene/Shown.h"
+
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 
@@ -32,7 +34,7 @@ MenuItemSprite* Menu::itemAt(Vec2 worldPoint) const {
     // The item drawn on top wins.
     for (auto it = children().rbegin(); it != children().rend(); ++it) {
         auto* item = dynamic_cast<MenuItemSprite*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(local)) return item;
+        if (item && item->isEnabled() && touchHits(item, local)) return item;
     }
     return nullptr;
 }

@@ -72,9 +72,11 @@ struct FrameConfig {
     std::vector<LeaveStep> homeSteps;  // then the switch to the main menu
     std::vector<LeaveStep> nextSteps;  // then the switch to level nextLevel
     int nextLevel = 0;
+    // The make-up level tests its next button by its box alone, shown or not:
+    // next is its only way on, also while a photo hides the frame.
+    bool nextTestedHidden = false;
 
     // ---- photo ----
-    bool cameraNeedsVisible = false;        // the camera check also asks that the camera be visible
     std::vector<std::string> photoSounds;
     bool photoStopsBurst = false;
     std::vector<PhotoHidden> photoHides;    // besides home, next, camera and the sound button

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Shown.h"
 #include "frame/GameplayFrame.h"
 #include "shell/Music.h"
 
@@ -21,8 +22,7 @@ constexpr double kGateAfterFailureSec = 0.2;
 }  // namespace
 
 bool GameplayFrame::checkCamera(Vec2 layerPoint) {
-    if (!camera_ || !camera_->boundingBox().containsPoint(layerPoint)) return false;
-    if (config_.cameraNeedsVisible && !camera_->isVisible()) return false;
+    if (!camera_ || !touchHits(camera_, layerPoint)) return false;
     takePhoto();
     return true;
 }

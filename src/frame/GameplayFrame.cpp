@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/scene/Shown.h"
 #include "menus/LevelUp.h"
 #include "promotion/Root.h"
 #include "promotion/exitMenu.h"
@@ -131,15 +132,22 @@ bool GameplayFrame::runCheck(FrameCheck check, Vec2 layerPoint, Vec2 worldPoint)
             pressCross();
             return true;
         case FrameCheck::Home:
-            if (!home_->boundingBox().containsPoint(layerPoint)) return false;
+            if (!touchHits(home_, layerPoint)) return false;
             goHome();
             return true;
         case FrameCheck::Next:
-            if (!next_->boundingBox().containsPoint(layerPoint)) return false;
+            if (!nextHit(layerPoint)) return false;
             goNext();
             return true;
     }
     return false;
+}
+
+bool GameplayFrame::nextHit(Vec2 layerPoint) const {
+    if (!config_.nextTestedHidden) return touchHits(next_, layerPoint);
+    // On purpose shown or not: the make-up level's one way on answers also while
+    // a photo hides the frame (a dialog over it still takes its touches).
+    return touchHitsShownOrNot(next_, layerPoint);
 }
 
 void GameplayFrame::touchMoved(const Touch& touch) {

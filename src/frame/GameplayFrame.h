@@ -70,6 +70,8 @@ private:
     void callAds(Moment now);
     // Runs one frame check; true if it hit.
     bool runCheck(FrameCheck check, engine::Vec2 layerPoint, engine::Vec2 worldPoint);
+    // The next button's box holds the point (and next answers touches, unless the scene tests it hidden too).
+    bool nextHit(engine::Vec2 layerPoint) const;
     void leave(const std::vector<LeaveStep>& steps);
     void goHome();
     void goNext();

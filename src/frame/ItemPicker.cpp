@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Shown.h"
 
 using namespace engine;
 
@@ -81,27 +82,27 @@ void ItemPicker::openCategory(int category) {
 bool ItemPicker::hitInParent(const Node* node, Vec2 worldPoint) const {
     const Node* parent = node->parent();
     Vec2 local = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
-    return node->boundingBox().containsPoint(local);
+    return touchHits(node, local);
 }
 
 int ItemPicker::categoryAt(Vec2 worldPoint) const {
     for (int c = 0; c < categoryCount(); ++c) {
         if (useAvailability_ && !available_[c]) continue;
-        if (hitInParent(buttons_[c], worldPoint) && (buttons_[c]->isVisible() || !categoryNeedsVisible_)) return c;
+        if (hitInParent(buttons_[c], worldPoint)) return c;
     }
     return -1;
 }
 
-bool ItemPicker::forwardHit(Vec2 worldPoint) const { return forward_->isVisible() && hitInParent(forward_, worldPoint); }
+bool ItemPicker::forwardHit(Vec2 worldPoint) const { return hitInParent(forward_, worldPoint); }
 
-bool ItemPicker::backHit(Vec2 worldPoint) const { return back_->isVisible() && hitInParent(back_, worldPoint); }
+bool ItemPicker::backHit(Vec2 worldPoint) const { return hitInParent(back_, worldPoint); }
 
 int ItemPicker::itemAt(Vec2 worldPoint) const {
     Vec2 inPanel = panel_->convertToNodeSpace(worldPoint);
     for (int p = 0; p < config_.pageCount; ++p)
         for (int s = 0; s < config_.slotsPerPage; ++s) {
             Sprite* sprite = item(currentCategory, p, s);
-            if (sprite && sprite->isVisible() && sprite->boundingBox().containsPoint(inPanel))
+            if (sprite && touchHits(sprite, inPanel))
                 return p * config_.slotsPerPage + s;
         }
     return -1;

@@ -72,8 +72,6 @@ public:
     bool categoryAvailable(int category) const;
     // Levels 3 and 4 ignore the availability flags.
     void setUseAvailability(bool use) { useAvailability_ = use; }
-    // Level 4 tests its category buttons by their box alone, shown or not.
-    void setCategoryNeedsVisible(bool need) { categoryNeedsVisible_ = need; }
 
     int categoryCount() const { return static_cast<int>(config_.categoryButtons.size()); }
     int pageCount() const { return config_.pageCount; }
@@ -98,6 +96,5 @@ private:
     std::vector<engine::Node*> buttons_;
     std::vector<bool> available_;
     bool useAvailability_ = true;
-    bool categoryNeedsVisible_ = true;
     std::vector<engine::Sprite*> items_;  // [category][page][slot], flattened
 };

@@ -76,7 +76,6 @@ FrameConfig decoration() {
     f.homeSteps = {RemoveListeners, StopActions, StopEffects, PlaySelection, HandPointerHome};
     f.nextSteps = {RemoveListeners, StopActions, StopEffects, PlaySelection};
     f.nextLevel = 4;
-    f.cameraNeedsVisible = true;
     f.photoSounds = {kCamera};
     f.photoHides = {{"btn1"}, {"btn2"}, {"btn3"}, {"btn4"}, {"grid"}};
     f.photoResetsScale = true;
@@ -97,7 +96,7 @@ FrameConfig makeUp() {
     f.homeSteps = {RemoveListeners, StopActions, StopEffects, PlaySelection, HandPointerHome};
     f.nextSteps = {RemoveListeners, StopActions, StopEffects, PlaySelection};
     f.nextLevel = 5;
-    f.cameraNeedsVisible = true;
+    f.nextTestedHidden = true;
     f.photoSounds = {"sounds/Camera.mp3"};
     // The grid stays closed after a photo.
     f.photoHides = {{"btn0"}, {"btn1"}, {"btn2"}, {"btn3"}, {"btn4"}, {"grid", false}};

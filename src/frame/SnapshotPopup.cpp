@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Shown.h"
 #include "frame/SceneSetup.h"
 
 using namespace engine;
@@ -23,11 +24,16 @@ void SnapshotPopup::build(Node* layer, bool pausedAtStart) {
     picture_ = root_->find<Sprite>("frame/pic");
     save_ = root_->find("frame/save");
     cross_ = root_->find("frame/cross");
+    addTouchCover(frame_, root_);
+}
+
+SnapshotPopup::~SnapshotPopup() {
+    if (root_) removeTouchCovers(root_);
 }
 
 bool SnapshotPopup::hit(const Node* button, Vec2 worldPoint) const {
     if (!button || !frame_) return false;
-    return button->boundingBox().containsPoint(frame_->convertToNodeSpace(worldPoint));
+    return touchHits(button, frame_->convertToNodeSpace(worldPoint));
 }
 
 bool SnapshotPopup::saveHit(Vec2 worldPoint) const { return hit(save_, worldPoint); }

@@ -1,7 +1,8 @@
 #pragma once
 // The popup that shows the photo just taken ("snapShot.csb"): a frame with the
 // picture, a save and a cross button. At rest it lies out of reach, so its
-// buttons can be tested on every touch whether or not it is showing.
+// buttons can be tested on every touch whether or not it is showing. Once in,
+// its frame takes the touches on it.
 
 #include <string>
 
@@ -17,6 +18,7 @@ class SnapshotPopup {
 public:
     // Loads the popup onto `layer` at z-order 3 and runs its timeline (paused at frame 0, or left unplayed).
     void build(engine::Node* layer, bool pausedAtStart);
+    ~SnapshotPopup();
     bool isBuilt() const { return root_ != nullptr; }
 
     // Whether a world point lies on save / cross (tested in their parent's coordinates).

@@ -1,6 +1,7 @@
 #include "frame/WorldHits.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Shown.h"
 
 using namespace engine;
 
@@ -15,6 +16,6 @@ Vec2 inParent(const Node* node, Vec2 point) {
     return parent ? parent->convertToNodeSpace(point) : point;
 }
 
-bool hits(const Node* node, Vec2 point) { return node->boundingBox().containsPoint(inParent(node, point)); }
+bool hits(const Node* node, Vec2 point) { return touchHits(node, inParent(node, point)); }
 
 bool meet(const Node* a, const Node* b) { return worldBox(a).intersectsRect(worldBox(b)); }

@@ -10,6 +10,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Shown.h"
+#include "engine/scene/Shown.h"
 #include "frame/SceneSetup.h"
 #include "shell/Screens.h"
 
@@ -58,8 +60,13 @@ bool LevelUp::initWith(Menu* menu, Node* layer, int level) {
     hearts_[1] = root_->find<ParticleSystem>("heart1");
     star_ = root_->find<ParticleSystem>("star");
     for (ParticleSystem* p : {hearts_[0], hearts_[1], star_}) p->stop();
+    // Laid over the level, its panel and its buttons take the touches on them
+    // (the rest of the screen still reaches the level, as before).
+    for (Node* panel : {root_->find("popup"), home_, replay_, next_}) addTouchCover(panel, this);
     return true;
 }
+
+LevelUp::~LevelUp() { removeTouchCovers(this); }
 
 void LevelUp::showLevel() {
     runAction(seq(call([this] {
@@ -93,13 +100,13 @@ bool LevelUp::onTouchBegan(const Touch& touch) {
     if (!ready_) return false;
     Vec2 point = root_->convertToNodeSpace(touch.location());
     music_.playEffect("sounds/selection.mp3");
-    if (home_->boundingBox().containsPoint(point)) {
+    if (touchHits(home_, point)) {
         dispatcher().removeAllEventListeners();
         music_.runScene(screens::mainMenu());
-    } else if (replay_->boundingBox().containsPoint(point)) {
+    } else if (touchHits(replay_, point)) {
         dispatcher().removeAllEventListeners();
         runSceneNumber(level_);
-    } else if (next_->boundingBox().containsPoint(point) && next_->isVisible()) {
+    } else if (touchHits(next_, point)) {
         dispatcher().removeAllEventListeners();
         runSceneNumber(level_ + 1);
     }

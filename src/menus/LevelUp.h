@@ -32,6 +32,7 @@ public:
     int levelNumber() const { return level_; }
 
     bool initWith(engine::Menu* menu, engine::Node* layer, int level);
+    ~LevelUp() override;
 
 private:
     bool onTouchBegan(const engine::Touch& touch);

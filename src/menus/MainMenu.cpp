@@ -11,6 +11,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/scene/Shown.h"
 #include "frame/SceneSetup.h"
 #include "promotion/Promotion.h"
 #include "promotion/Root.h"
@@ -134,11 +135,11 @@ bool MainMenu::onTouchBegan(const Touch& touch) {
     fingerTrail_->setPosition(point);
     fingerTrail_->restart();
 
-    if (moreFun_->boundingBox().containsPoint(point)) {
+    if (touchHits(moreFun_, point)) {
         music_.stopAllEffect();
         music_.playEffect("sounds/updated/selection.mp3");
     }
-    if (playButton_->boundingBox().containsPoint(point)) {
+    if (touchHits(playButton_, point)) {
         music_.stopAllEffect();
         dispatcher().removeAllEventListeners();
         music_.disableSceneTouch();
@@ -149,7 +150,7 @@ bool MainMenu::onTouchBegan(const Touch& touch) {
             log("level 1 is not built yet");
         return true;
     }
-    if (title_->boundingBox().containsPoint(point) && titleReady_) {
+    if (touchHits(title_, point) && titleReady_) {
         titleReady_ = false;
         music_.playEffect("welcome.mp3");
         titleTimeline_->play("touchani", false);

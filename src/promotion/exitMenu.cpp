@@ -8,7 +8,9 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Shown.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/scene/Shown.h"
 #include "frame/SceneSetup.h"
 #include "shell/SettingsKeys.h"
 
@@ -91,6 +93,8 @@ void exitMenu::loadDefault() {
     log("EM 55");
 }
 
+exitMenu::~exitMenu() { removeTouchCovers(this); }
+
 void exitMenu::onExit() {
     if (keyListener_ && keyListener_->isRegistered())
         Director::instance().eventDispatcher().removeEventListener(keyListener_.get());
@@ -99,14 +103,18 @@ void exitMenu::onExit() {
 
 bool exitMenu::onTouchBegan(const Touch& touch) {
     if (settling_ || !text_) return false;
+    // While it shows, a touch on its panel is the dialog's alone: claimed, so the
+    // screen under it never sees it (not even once "no" has closed it). Touches
+    // elsewhere go on to the screen, which still plays.
+    const bool onPanel = open_ && touchHits(text_, text_->parent()->convertToNodeSpace(touch.location()));
     Vec2 inText = text_->convertToNodeSpace(touch.location());
-    if (no_->boundingBox().containsPoint(inText)) {
+    if (touchHits(no_, inText)) {
         closeDialog(kNoExitVisibleDelaySec);
-    } else if (yes_->boundingBox().containsPoint(inText)) {
+    } else if (touchHits(yes_, inText)) {
         settings().setBool(keys::exitVisible, false);
         Director::instance().end(0);
     }
-    return false;
+    return onPanel;
 }
 
 void exitMenu::onKeyReleased(KeyCode key) {
@@ -119,6 +127,10 @@ void exitMenu::onKeyReleased(KeyCode key) {
 
 void exitMenu::openDialog() {
     open_ = true;
+    // An earlier close's timer would reopen the gate under the open dialog.
+    cancelPendingClose();
+    // While it shows, a touch on its panel is the dialog's alone.
+    addTouchCover(text_, this);
     if (owner_) owner_->setScaleY(1.0f);
     settings().setBool(keys::touchState, false);
     timeline_->play("exitIn", false);
@@ -129,12 +141,24 @@ void exitMenu::openDialog() {
 
 void exitMenu::closeDialog(double exitVisibleDelaySec) {
     open_ = false;
-    runAction(seq(wait(kGateReopenSec), call([] { settings().setBool(keys::touchState, true); })));
+    removeTouchCovers(this);
+    // Only the latest close reopens the gate, 1.5 s after it.
+    cancelPendingClose();
+    gateTimer_ = RefPtr<Action>(
+        runAction(seq(wait(kGateReopenSec), call([] { settings().setBool(keys::touchState, true); }))));
     timeline_->play("exitOut", false);
     overlay_->setVisible(false);
     if (exitVisibleDelaySec > 0)
-        runAction(seq(wait(exitVisibleDelaySec), call([] { settings().setBool(keys::exitVisible, false); })));
+        exitVisibleTimer_ = RefPtr<Action>(
+            runAction(seq(wait(exitVisibleDelaySec), call([] { settings().setBool(keys::exitVisible, false); }))));
     else
         settings().setBool(keys::exitVisible, false);
     if (menu_) menu_->setEnabled(true);
+}
+
+void exitMenu::cancelPendingClose() {
+    for (RefPtr<Action>* timer : {&gateTimer_, &exitVisibleTimer_}) {
+        if (*timer) stopAction(timer->get());
+        *timer = nullptr;
+    }
 }

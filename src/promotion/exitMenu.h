@@ -2,13 +2,15 @@
 // The quit dialog of the back key. Every screen adds its own when it enters
 // the stage. While open, a black overlay dims the screen and the touch gate is
 // closed; "yes" ends the game, "no" or the back key closes the dialog again.
-// It never claims a touch, so the screen below hears every touch too.
+// While it is open a touch on its panel is its alone (claimed); every other
+// touch goes on to the screen below, which still plays.
 
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Action;
 class Menu;
 class Timeline;
 class Touch;
@@ -29,6 +31,7 @@ public:
     bool initWith(engine::Menu* menu, engine::Node* layer);
     // The back-key listener is not bound to a node: it goes with the dialog.
     void onExit() override;
+    ~exitMenu() override;
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
@@ -36,6 +39,8 @@ private:
     void openDialog();
     // Closes it; "exitVisible" is written at once or `exitVisibleDelaySec` later.
     void closeDialog(double exitVisibleDelaySec);
+    // Stops the timers a close left running (the gate reopening, "exitVisible" written).
+    void cancelPendingClose();
 
     engine::Menu* menu_ = nullptr;
     engine::Node* owner_ = nullptr;
@@ -48,4 +53,5 @@ private:
     engine::Node* yes_ = nullptr;
     engine::Node* no_ = nullptr;
     engine::RefPtr<engine::KeyboardListener> keyListener_;
+    engine::RefPtr<engine::Action> gateTimer_, exitVisibleTimer_;
 };

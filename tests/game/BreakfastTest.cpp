@@ -401,7 +401,7 @@ TEST_F(BreakfastTest, AReleasedToppingIsDiscarded) {
     EXPECT_FALSE(node("CakeDecoBg/grid")->isVisible());
 }
 
-TEST_F(BreakfastTest, APhotoHidesTheOpenGridYetItsItemsCanStillBePicked) {
+TEST_F(BreakfastTest, APhotoHidesTheOpenGridAndItsItemsWithIt) {
     reachDecoration();
     tap("CakeDecoBg/btn1");
     ASSERT_TRUE(level->picker().gridOpen);
@@ -409,12 +409,14 @@ TEST_F(BreakfastTest, APhotoHidesTheOpenGridYetItsItemsCanStillBePicked) {
     EXPECT_EQ(events("effect", "file", "sounds/camera.mp3").size(), 1u);
     EXPECT_FALSE(node("CakeDecoBg/grid")->isVisible());
     EXPECT_TRUE(level->picker().gridOpen);
-    // The items of the shown page are still visible themselves, so one can be picked.
+    // The items keep their own flags, but inside a hidden panel the child sees none of them.
     down(centreOf("slot1"));
     stepFrames(1);
-    EXPECT_TRUE(level->toppingDragging());
-    EXPECT_EQ(level->pickedItem(), 1);
-    EXPECT_EQ(picture("CakeDecoBg/itemMove"), "CakeDeco/Applieditem2/2.png");
+    up(centreOf("slot1"));
+    EXPECT_FALSE(level->toppingDragging());
+    // A category button opens the panel again.
+    tap("CakeDecoBg/btn1");
+    EXPECT_TRUE(node("CakeDecoBg/grid")->isVisible());
 }
 
 }  // namespace

@@ -113,12 +113,21 @@ TEST_F(ItemPickerTest, HiddenArrowsAndUnavailableCategoriesIgnoreTouches) {
     EXPECT_EQ(picker.currentPage, 0);
 }
 
-TEST_F(ItemPickerTest, HiddenCategoryButtonsCountOnlyWhenTheLevelSaysSo) {
+TEST_F(ItemPickerTest, NothingHiddenAnswersAButtonHiddenOrAnArrowOfAClosedPanel) {
     Vec2 at = world("btn1");
     picker.categoryButton(1)->setVisible(false);
     EXPECT_EQ(picker.categoryAt(at), -1);
-    picker.setCategoryNeedsVisible(false);
-    EXPECT_EQ(picker.categoryAt(at), 1);
+    picker.categoryButton(1)->setVisible(true);
+    picker.categoryButton(1)->setScale(0, 1);
+    EXPECT_EQ(picker.categoryAt(world("btn1")), -1) << "scaled to nothing on one axis";
+
+    Pick pick;
+    touchAt(world("btn0"), pick);
+    const Vec2 up = world("grid/up");
+    picker.gridFunOut();  // a pick closes the panel; its arrows keep their own flags
+    ASSERT_TRUE(picker.forwardButton()->isVisible());
+    EXPECT_EQ(touchAt(up, pick), ItemPicker::Touch::None);
+    EXPECT_EQ(picker.currentPage, 0);
 }
 
 }  // namespace

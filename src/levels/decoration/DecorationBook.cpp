@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Shown.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
                       })));
     }
 
-    if (closeBookArmed_ && closeBook_->boundingBox().containsPoint(bookSplash_->convertToNodeSpace(worldPoint))) {
+    if (closeBookArmed_ && touchHits(closeBook_, bookSplash_->convertToNodeSpace(worldPoint))) {
         hush();
         closeBookArmed_ = false;
         music_.playEffect("sounds/selection.mp3");
@@ -53,7 +54,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
                       })));
     }
 
-    if (pageArmed_ && page1_->boundingBox().containsPoint(point)) {
+    if (pageArmed_ && touchHits(page1_, point)) {
         hush();
         pageArmed_ = false;
         music_.playEffect("sounds/selection.mp3");
@@ -82,7 +83,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
 
 bool GamePlaySceneDecoration::pickFlower(Vec2 point) {
     for (int b = 0; b < 3; ++b) {
-        if (!flowerArmed_[b] || !flowerBtn_[b]->boundingBox().containsPoint(point)) continue;
+        if (!flowerArmed_[b] || !touchHits(flowerBtn_[b], point)) continue;
         music_.playEffect("sounds/selection.mp3");
         venueTimeline_->gotoFrameAndPause(flowerFrames_[b]);
         // Where it was taken, so that a release brings it back there.

@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Shown.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 using namespace engine;
@@ -61,7 +62,7 @@ void GamePlaySceneDecoration::pointAt(Vec2 point) {
 void GamePlaySceneDecoration::hideHint() { hand_->setVisible(false); }
 
 bool GamePlaySceneDecoration::stepButtonHit(int i, Vec2 point) const {
-    return stepButtonArmed_[i] && gridBtn_[i]->boundingBox().containsPoint(point);
+    return stepButtonArmed_[i] && touchHits(gridBtn_[i], point);
 }
 
 void GamePlaySceneDecoration::tapStepButton(int i) {

@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/scene/Shown.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "shell/SettingsKeys.h"
 
@@ -31,6 +32,7 @@ void GamePlaySceneDecoration::tapStepButton5(Vec2 point) {
 }
 
 bool GamePlaySceneDecoration::openCategory(Vec2 worldPoint) {
+    if (levelDone_) return false;
     const int c = picker_.categoryAt(worldPoint);
     if (c < 0) return false;
     music_.playEffect("sounds/selection.mp3");
@@ -44,6 +46,7 @@ bool GamePlaySceneDecoration::openCategory(Vec2 worldPoint) {
 }
 
 bool GamePlaySceneDecoration::turnPage(Vec2 worldPoint) {
+    if (levelDone_) return false;
     if (picker_.forwardHit(worldPoint)) {
         picker_.pageForward();
         return true;
@@ -56,9 +59,18 @@ bool GamePlaySceneDecoration::turnPage(Vec2 worldPoint) {
 }
 
 void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
-    if (!grid_->isVisible()) return;
+    if (levelDone_ || !grid_->isVisible()) return;
     const int i = picker_.itemAt(worldPoint);
     if (i < 0) return;
+    if (flight_.pending) {
+        // Picked again before the last drop landed: that one lands at once, as dropped, and is cheered as usual.
+        selecItem_->stopAllActions();
+        landDecoration();
+        runAction(seq(wait(0.5), call([this] {
+                          cheer();
+                          decoVoice();
+                      })));
+    }
     const int c = picker_.currentCategory;
     itemShown_ = true;
     selecItem_->setTexture(picker_.smallPicture(c, i));
@@ -69,7 +81,7 @@ void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
     pickedCategory_ = c;
     handP_[c]->setVisible(true);
     rubDum_[c]->setVisible(true);
-    if (selecItem_->boundingBox().containsPoint(point)) {
+    if (touchHits(selecItem_, point)) {
         music_.playEffect("sounds/selection.mp3");
         itemDragging_ = true;
     }
@@ -79,7 +91,7 @@ void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
 }
 
 void GamePlaySceneDecoration::dragDecoration(Vec2 point) {
-    if (!itemShown_ || !itemDragging_) return;
+    if (levelDone_ || !itemShown_ || !itemDragging_) return;
     selecItem_->setPosition(point);
     frame_.trail()->stop();
     const int c = pickedCategory_;
@@ -95,19 +107,23 @@ void GamePlaySceneDecoration::dragDecoration(Vec2 point) {
     rubDum_[c]->setVisible(false);
     itemShown_ = itemDragging_ = false;
     handP_[c]->setVisible(false);
-    selecItem_->runAction(seq(moveTo(0.4, dropPoints_[c]), call([this, c] {
-                                  applyDecoration(c);
-                                  selecItem_->setVisible(false);
-                                  selecItem_->setPosition(kItemRest);
-                              }),
+    flight_ = {true, c, pickedItem_};
+    selecItem_->runAction(seq(moveTo(0.4, dropPoints_[c]), call([this] { landDecoration(); }),
                               wait(0.5), call([this] {
                                   cheer();
                                   decoVoice();
                               })));
 }
 
-void GamePlaySceneDecoration::applyDecoration(int c) {
-    const int n = pickedItem_;
+void GamePlaySceneDecoration::landDecoration() {
+    if (!flight_.pending) return;
+    flight_.pending = false;
+    applyDecoration(flight_.category, flight_.item);
+    selecItem_->setVisible(false);
+    selecItem_->setPosition(kItemRest);
+}
+
+void GamePlaySceneDecoration::applyDecoration(int c, int n) {
     const std::string picture = picker_.fullPicture(c, n);
     switch (c) {
         case 0:
@@ -149,9 +165,10 @@ void GamePlaySceneDecoration::releaseDecoration() {
 }
 
 void GamePlaySceneDecoration::pressDone(Vec2 point) {
-    if (!doneArmed_ || !doneBtn_->boundingBox().containsPoint(point)) return;
+    if (levelDone_ || !doneArmed_ || !touchHits(doneBtn_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     doneArmed_ = false;
+    levelDone_ = true;
     picker_.gridFunOut();
     doneBtn_->stopAllActions();
     doneBtn_->setVisible(false);

@@ -4,6 +4,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Shown.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 using namespace engine;
@@ -56,7 +57,7 @@ void GamePlaySceneDecoration::touchStage(Vec2 point) {
 }
 
 void GamePlaySceneDecoration::pickThing(DragThing& thing, Vec2 point) {
-    if (!*thing.armed || !thing.node->boundingBox().containsPoint(point)) return;
+    if (!*thing.armed || !touchHits(thing.node, point)) return;
     hush();
     *thing.dragging = true;
     music_.playEffect("sounds/selection.mp3");
@@ -101,7 +102,7 @@ void GamePlaySceneDecoration::releaseThings() {
 }
 
 bool GamePlaySceneDecoration::layPetal(Vec2 point) {
-    if (!petalsBtn_->boundingBox().containsPoint(point)) return false;
+    if (!touchHits(petalsBtn_, point)) return false;
     int k = 0;
     while (k < kPetals && !petalArmed_[k]) ++k;
     if (k == kPetals) return false;

@@ -119,7 +119,9 @@ private:
     bool turnPage(engine::Vec2 worldPoint);
     void pickDecoration(engine::Vec2 point, engine::Vec2 worldPoint);
     void dragDecoration(engine::Vec2 point);
-    void applyDecoration(int c);
+    // The decoration of the last drop is put up where it landed (at once if the child picks again first).
+    void landDecoration();
+    void applyDecoration(int c, int n);
     void releaseDecoration();
     void pressDone(engine::Vec2 point);
 
@@ -191,5 +193,12 @@ private:
     bool itemShown_ = false, itemDragging_ = false;
     bool categoryPending_[4] = {true, true, true, true};
     bool doneArmed_ = false;
+    // The last drop, still flying to its place: what was dropped, not what is picked next.
+    struct Flight {
+        bool pending = false;
+        int category = 0, item = 0;
+    } flight_;
+    // Done was pressed: the picker and the done button take no more touches.
+    bool levelDone_ = false;
     engine::Vec2 dropPoints_[4] = {{295, 400}, {131, 160}, {471, 190}, {470, 300}};
 };

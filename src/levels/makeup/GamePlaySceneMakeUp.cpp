@@ -116,7 +116,6 @@ void GamePlaySceneMakeUp::setUpPicker() {
                              .itemZ = 3,
                          });
     picker_.setUseAvailability(false);
-    picker_.setCategoryNeedsVisible(false);
 }
 
 void GamePlaySceneMakeUp::onEnter() {

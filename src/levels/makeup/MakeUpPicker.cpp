@@ -56,5 +56,6 @@ void GamePlaySceneMakeUp::applyItem(int category, int number) {
     const int slots = picker_.slotsPerPage();
     updateTexture(category, picker_.fullPicture(category, number),
                   picker_.item(category, number / slots, number % slots), faces_[category]);
-    if (category == Lipstick || category == Blush) lastLipIndex_ = number;
+    // The lips finish in the lipstick chosen last; a blush keeps its own choice (its face sprite holds it).
+    if (category == Lipstick) lastLipIndex_ = number;
 }

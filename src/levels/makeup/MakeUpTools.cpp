@@ -4,6 +4,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Shown.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
 
 using namespace engine;
@@ -67,9 +68,11 @@ void GamePlaySceneMakeUp::pulse(Tool& tool) {
 }
 
 void GamePlaySceneMakeUp::pickUpTools(Vec2 point) {
-    // The tool's own box decides, shown or not, chosen or not.
+    // On purpose the tool's own box decides, shown or not, chosen or not: a
+    // category button arms its tool and sends it to the rest point before any
+    // item is chosen. (A dialog over it still takes its touches.)
     for (Tool& t : tools_) {
-        if (!*t.armed || !t.tool->boundingBox().containsPoint(point)) continue;
+        if (!*t.armed || !touchHitsShownOrNot(t.tool, point)) continue;
         music_.playEffect("sounds/selection.mp3");
         *t.dragging = true;
         t.hand->setVisible(true);

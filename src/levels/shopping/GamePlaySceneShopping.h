@@ -213,6 +213,8 @@ private:
     bool showerArmed_ = false, showerDragging_ = false;
     bool ironArmed_ = false, ironDragging_ = false;
     bool tickArmed_ = false;
+    // The tick confirmed the colour: the swatches, sliding away, answer no more.
+    bool colourConfirmed_ = false;
     bool shoesArmed_ = false, shoesDragging_ = false;
     bool earRingsArmed_ = false, earRingsDragging_ = false;
     bool neckLaceArmed_ = false, neckLaceDragging_ = false;

@@ -3,6 +3,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Shown.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -32,8 +33,11 @@ void GamePlaySceneShopping::showAccessoryHint() {
 }
 
 void GamePlaySceneShopping::takeAccessories(Vec2 point) {
+    // On purpose the loose item is tested while hidden: the child touches the
+    // copy in the shopkeeper's hand, drawn where the loose one waits, and the
+    // loose one shows once taken.
     for (Accessory& item : accessories_) {
-        if (!*item.armed || !item.loose->boundingBox().containsPoint(point)) continue;
+        if (!*item.armed || !touchHitsShownOrNot(item.loose, point)) continue;
         music_.playEffect("sounds/selection.mp3");
         item.loose->setVisible(true);
         showHint(kDropHint);

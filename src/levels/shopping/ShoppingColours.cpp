@@ -4,6 +4,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Shown.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -16,10 +17,12 @@ std::string colourPicture(int i) { return "clothHead/" + std::to_string(i + 1) +
 }  // namespace
 
 void GamePlaySceneShopping::touchSwatches(Vec2 point, Vec2 worldPoint) {
+    // One hand-over per tick: once confirmed, the colour is chosen for good.
+    if (colourConfirmed_) return;
     const Vec2 inGrid = grid_->convertToNodeSpace(worldPoint);
-    // No flag: whatever swatch lies under the finger answers.
+    // No armed flag: whatever swatch lies under the finger answers.
     for (int i = 0; i < 6; ++i) {
-        if (!swatches_[i]->boundingBox().containsPoint(inGrid)) continue;
+        if (!touchHits(swatches_[i], inGrid)) continue;
         music_.playEffect("sounds/selection.mp3");
         music_.disableSceneTouch();
         tickBtn_->stopAllActions();
@@ -48,10 +51,11 @@ void GamePlaySceneShopping::touchSwatches(Vec2 point, Vec2 worldPoint) {
 }
 
 void GamePlaySceneShopping::pressTick(Vec2 point) {
-    if (!tickArmed_ || !tickBtn_->isVisible() || !tickBtn_->boundingBox().containsPoint(point)) return;
+    if (!tickArmed_ || !touchHits(tickBtn_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     tickBtn_->setVisible(false);
     tickArmed_ = false;
+    colourConfirmed_ = true;
     tickBtn_->setScale(0);
 
     std::vector<FinitePtr> steps = {

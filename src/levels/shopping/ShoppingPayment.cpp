@@ -3,6 +3,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Shown.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -19,7 +20,7 @@ constexpr int kLevelNumber = 1;
 }  // namespace
 
 void GamePlaySceneShopping::takeCard(Vec2 point) {
-    if (!cardArmed_ || !card_->boundingBox().containsPoint(point)) return;
+    if (!cardArmed_ || !touchHits(card_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     rootTimeline_->gotoFrameAndPause(kCardGlowEndFrame);
     showHint(kCardDropHint);
@@ -63,7 +64,7 @@ void GamePlaySceneShopping::releaseCard() {
 }
 
 void GamePlaySceneShopping::tapAtm(Vec2 point) {
-    if (!atmArmed_ || !dummyAtm_->boundingBox().containsPoint(point)) return;
+    if (!atmArmed_ || !touchHits(dummyAtm_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     atmArmed_ = false;
     hideHint();

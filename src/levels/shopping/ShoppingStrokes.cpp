@@ -5,6 +5,7 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
+#include "engine/scene/Shown.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -53,7 +54,7 @@ void GamePlaySceneShopping::touchStrokes(Vec2 point) {
         const bool chalk = stroke.tool == Tool::Chalk;
         Node* tool = chalk ? chalk_ : scissor_;
         bool armed = chalk ? chalkArmed_[stroke.k] : scissorArmed_[stroke.k];
-        if (armed && tool->boundingBox().containsPoint(point)) startStroke(s);
+        if (armed && touchHits(tool, point)) startStroke(s);
     }
 }
 

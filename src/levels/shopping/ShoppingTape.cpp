@@ -2,6 +2,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Shown.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -20,7 +21,7 @@ void GamePlaySceneShopping::startMeasuring() {
 
 bool GamePlaySceneShopping::grabTape(Vec2 point) {
     for (int i = 0; i < 3; ++i) {
-        if (!tape_[i]->boundingBox().containsPoint(point) || !tapeArmed_[i]) continue;
+        if (!touchHits(tape_[i], point) || !tapeArmed_[i]) continue;
         music_.playEffect("sounds/selection.mp3");
         tape_[i]->setVisible(true);
         tape_[i]->stopAllActions();

@@ -7,6 +7,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Shown.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ void GamePlaySceneShopping::setUpWorkDrags() {
 }
 
 void GamePlaySceneShopping::tapMachine(Vec2 point) {
-    if (!machineArmed_ || !machine_->boundingBox().containsPoint(point)) return;
+    if (!machineArmed_ || !touchHits(machine_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     machineArmed_ = false;
     hideHint();
@@ -50,18 +51,18 @@ void GamePlaySceneShopping::tapMachine(Vec2 point) {
 }
 
 void GamePlaySceneShopping::pickUpTools(Vec2 point) {
-    if (stitchArmed_ && clothStitch_->boundingBox().containsPoint(point)) {
+    if (stitchArmed_ && touchHits(clothStitch_, point)) {
         music_.playEffect("sounds/selection.mp3");
         hideHint();
         stitchDragging_ = true;
     }
-    if (showerArmed_ && shower_->boundingBox().containsPoint(point)) {
+    if (showerArmed_ && touchHits(shower_, point)) {
         music_.playEffect("sounds/selection.mp3");
         rootTimeline_->gotoFrameAndPause(kShowerPauseFrame);
         showRubHint(kWorkAreaHint, kWorkAreaHint);
         showerDragging_ = true;
     }
-    if (ironArmed_ && iron_->boundingBox().containsPoint(point)) {
+    if (ironArmed_ && touchHits(iron_, point)) {
         music_.playEffect("sounds/selection.mp3");
         rootTimeline_->pause();
         rootTimeline_->gotoFrameAndPause(kIronPauseFrame);
@@ -99,6 +100,10 @@ void GamePlaySceneShopping::completeWork(WorkDrag& work) {
     bar_->setVisible(false);
     workSoundOn_ = false;
     work.fading->setOpacity(work.endOpacity);
+    // Once washed the cloth stays clean: the dirt is a picture inside the node
+    // whose opacity comes back, so it goes with the washing.
+    if (&work == &work_[Washing])
+        for (const auto& dirt : work.fading->children()) dirt->setVisible(false);
     if (work.particle) work.particle->stop();
     music_.playEffect("sounds/completion.mp3");
     burst_->restart();

@@ -116,6 +116,8 @@ private:
     void dragGarment(engine::Vec2 point);
     void releaseGarment();
     void applyGarment();
+    // The groom at the venue takes on what the groom in the dressing room wears.
+    void dressVenueGroom();
     void playArrival();
 
     // ---- the register (WeddingRegister.cpp) ----

@@ -5,6 +5,7 @@
 // walk to the ceremony begins.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
@@ -14,6 +15,22 @@ using namespace engine::actions;
 
 namespace {
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
+
+// Every sprite a garment dresses, under "MainBone": the same in both grooms.
+constexpr const char* kDressedParts[] = {
+    "BodyBone/coatupper",
+    "BodyBone/node",
+    "RightlegBone1/RightlegBone2/RightShoes",
+    "leftlegBone1/leftlegBone2/leftShoes",
+    "BodyBone/RightArmBone1/RightArmBone2/RightArm2",
+    "BodyBone/RightArmBone1/RightArm1",
+    "BodyBone/leftArmBone1/leftArmBone2/leftArm2",
+    "BodyBone/leftArmBone1/leftArm1",
+    "RightlegBone1/Rightleg1",
+    "RightlegBone1/RightlegBone2/Rightleg2",
+    "leftlegBone1/leftleg1",
+    "leftlegBone1/leftlegBone2/leftleg2",
+};
 }  // namespace
 
 void GamePlaySceneWedding::setUpPicker() {
@@ -34,7 +51,7 @@ void GamePlaySceneWedding::setUpPicker() {
 }
 
 void GamePlaySceneWedding::tapTick(Vec2 point) {
-    if (!tickEnabled_ || !tick_->isVisible() || !hits(tick_, point)) return;
+    if (!tickEnabled_ || !hits(tick_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     setSceneLocked(true);
     tick_->setVisible(false);
@@ -43,6 +60,8 @@ void GamePlaySceneWedding::tapTick(Vec2 point) {
     frame_.camera()->setScale(0);
     picker_.gridFunOut();
     dressUpTimeline_->play("RemoveButton", false);
+    // He walks out to the ceremony in what the child chose.
+    dressVenueGroom();
     playArrival();
     tickEnabled_ = false;
 }
@@ -76,6 +95,18 @@ void GamePlaySceneWedding::applyGarment() {
     setSceneLocked(false);
     tick_->setVisible(true);
     tickEnabled_ = true;
+}
+
+void GamePlaySceneWedding::dressVenueGroom() {
+    Node* from = boy_->find("MainBone");
+    Node* to = venueBoy_->find("MainBone");
+    for (const char* part : kDressedParts) {
+        auto* worn = from->find<Sprite>(part);
+        auto* venue = to->find<Sprite>(part);
+        if (!worn || !venue) continue;
+        if (worn->texture()) venue->setTexture(RefPtr<Texture>(worn->texture()));
+        venue->setVisible(worn->isVisible());
+    }
 }
 
 void GamePlaySceneWedding::playArrival() {
