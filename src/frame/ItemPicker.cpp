@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
+#include "shell/VoiceLines.h"
 
 using namespace engine;
 
@@ -53,7 +54,10 @@ void ItemPicker::hideAllItems() {
 
 void ItemPicker::gridFun() {
     hideAllItems();
-    if (config_.stopEffectsOnShow) AudioEngine::instance().stopAllEffects();
+    if (config_.stopEffectsOnShow) {
+        AudioEngine::instance().stopAllEffects();
+        voice::allStopped();
+    }
     for (int s = 0; s < config_.slotsPerPage; ++s)
         if (Sprite* sprite = item(currentCategory, currentPage, s)) sprite->setVisible(true);
 }

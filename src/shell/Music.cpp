@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "shell/SettingsKeys.h"
+#include "shell/VoiceLines.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -39,16 +40,27 @@ void Music::setbackGroundMusicVolume(float volume) { audio().setBackgroundMusicV
 
 bool Music::isBackGroundMusicPlaying() const { return audio().isBackgroundMusicPlaying(); }
 
-uint32_t Music::playEffect(const char* file, bool loop) { return audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f); }
+uint32_t Music::playEffect(const char* file, bool loop) {
+    if (voice::isVoiceLine(file)) return voice::play(file, loop);
+    return audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+}
 
 void Music::pauseEffect(uint32_t id) { audio().pauseEffect(id); }
 void Music::resumeEffect(uint32_t id) { audio().resumeEffect(id); }
 void Music::stopEffect(uint32_t id) { audio().stopEffect(id); }
-void Music::stopAllEffect() { audio().stopAllEffects(); }
+void Music::stopAllEffect() {
+    audio().stopAllEffects();
+    voice::allStopped();
+}
 
 void Music::playEffectWithDelay(const char* file, double delaySec, Node* layer) {
     if (!layer) return;
-    layer->runAction(seq(wait(delaySec), call([file] { audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); })));
+    layer->runAction(seq(wait(delaySec), call([file] {
+                             if (voice::isVoiceLine(file))
+                                 voice::play(file, false);
+                             else
+                                 audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+                         })));
 }
 
 // ---- sound button ----
@@ -119,7 +131,10 @@ bool Music::isSceneTouchEnable() const { return settings().getBool(keys::touchSt
 // ---- scene switching ----
 
 void Music::runScene(RefPtr<Scene> scene) {
-    if (scene) Director::instance().replaceScene(std::move(scene), kSceneFadeSec);
+    if (!scene) return;
+    // The screen on the stage is being left: what it still queues says nothing.
+    voice::leavingScreen();
+    Director::instance().replaceScene(std::move(scene), kSceneFadeSec);
 }
 
 // ---- endless node animations ----

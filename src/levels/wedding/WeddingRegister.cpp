@@ -28,7 +28,8 @@ void GamePlaySceneWedding::writeWithPen(Vec2 point) {
     if (!penDragging_) return;
     pen_->setPosition(inParent(pen_, point));
     if (!meet(pen_, book_)) {
-        music_.stopAllEffect();
+        // Off the book the pencil falls silent, once (not every other sound on every move).
+        if (pencilSoundOn_) music_.stopAllEffect();
         pencilSoundOn_ = false;
         return;
     }
