@@ -380,4 +380,49 @@ TEST_F(DecorationTest, EveryVisitStartsTheChoicesAfreshAndTheGirlKeepsHerIdleLoo
     EXPECT_NEAR(breaths[2] - breaths[1], 7.1, 0.05);
 }
 
+// After done, the picker and the done button are over: nothing reopens the
+// picker under the popup, nothing is dragged through it, one popup shows.
+TEST_F(DecorationTest, AfterDoneThePickerAndDoneTakeNoMoreTouches) {
+    toPicker();
+    for (int c = 0; c < 4; ++c) choose(c, c + 1, c);
+    tap("doneBtn");
+    step(0.5);
+    tap("btn2");  // while the buttons slide out
+    EXPECT_FALSE(shown("grid"));
+    step(2.0);
+    clearEvents();
+    tap("btn2");
+    EXPECT_FALSE(shown("grid"));
+    drag(slot(0), centreOf("rubDum1"), 20);
+    tap("doneBtn");
+    step(2.5);
+    EXPECT_TRUE(events("setting", "key", "MakeUpThing1").empty());
+    EXPECT_TRUE(events("effect", "file", "sounds/when-sparkles-drop.mp3").empty()) << "no second popup";
+    int popups = 0;
+    for (const auto& child : level->children()) popups += dynamic_cast<LevelUp*>(child.get()) != nullptr;
+    EXPECT_EQ(popups, 1);
+}
+
+// A pick made while the last drop still flies to its place does not change what that drop puts up.
+TEST_F(DecorationTest, ADropAppliesTheDesignThatWasDropped) {
+    toPicker();
+    clearEvents();
+    tap("btn1");
+    drag(slot(0), centreOf("rubDum0"), 20);  // design 0 of the vases flies off to its place
+    step(0.1);
+    tap("btn1");
+    down(slot(2));  // design 2 picked up before design 0 has landed
+    step(1.0);
+    EXPECT_EQ(settingInt("MakeUpThing0", -1), 0);
+    EXPECT_EQ(picture(node("vase1")), "Decoration/item_0/1.png");
+    EXPECT_EQ(events("effect", "file", "sounds/completion.mp3").size(), 1u) << "the drop is cheered";
+    const Vec2 place = centreOf("rubDum0");
+    move(place);
+    stepFrames(1);
+    up(place);
+    step(1.0);
+    EXPECT_EQ(settingInt("MakeUpThing0", -1), 2);
+    EXPECT_EQ(picture(node("vase1")), "Decoration/item_0/3.png");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/director/Director.h"
+#include "engine/scene/Node.h"
 #include "support/Harness.h"
 
 namespace {
@@ -51,6 +52,54 @@ TEST_F(ExitDialog, ButtonsAreOutOfReachWhileClosed) {
     tap("no");
     EXPECT_FALSE(engine::Director::instance().hasEnded());
     EXPECT_TRUE(events("setting", "key", "exitVisible").size() == 1u);  // only launch's reset
+}
+
+// A close cancels an earlier close's timer: back, back, back leaves the dialog
+// open with the gate closed, so the sound button under it stays inert.
+TEST_F(ExitDialog, BackThreeTimesKeepsTheGateClosedUnderTheOpenDialog) {
+    launch();
+    step(1.5);
+    backKey();
+    step(0.3);
+    backKey();
+    step(0.3);
+    backKey();
+    ASSERT_TRUE(setting("exitVisible", false));
+    step(2.0);
+    EXPECT_FALSE(setting("touchState", true)) << "the first close's timer is gone";
+    clearEvents();
+    tap(engine::Vec2(770, 45));  // the sound button
+    EXPECT_TRUE(events("setting", "key", "soundState").empty());
+    backKey();
+    step(1.4);
+    EXPECT_FALSE(setting("touchState", true));
+    step(0.2);
+    EXPECT_TRUE(setting("touchState", false)) << "1.5 s after the last close";
+}
+
+// While the dialog shows, a touch on its panel is the dialog's alone: the play
+// button under it does not start level 1.
+TEST_F(ExitDialog, TheMainMenuUnderTheOpenDialogTakesNoTouchOnItsPanel) {
+    launch();
+    step(3.0);
+    backKey();
+    step(1.0);
+    auto box = [this](const char* name) {
+        engine::Node* n = node(name);
+        return n->parent()->nodeToWorldTransform().apply(n->boundingBox());
+    };
+    const engine::Rect yes = box("yes"), no = box("no"), play = box("playBtn");
+    const engine::Vec2 gap{(yes.maxX() + no.minX()) / 2, no.midY()};
+    const engine::Vec2 leftOfNo{no.minX() + no.size.width / 4, no.midY()};
+    ASSERT_TRUE(play.containsPoint(gap) && play.containsPoint(leftOfNo)) << "the play button lies under both";
+    tap(gap);
+    step(0.6);
+    EXPECT_TRUE(setting("exitVisible", false)) << "the gap is no button";
+    tap(leftOfNo);
+    step(0.6);
+    EXPECT_FALSE(setting("exitVisible", true)) << "no closed it";
+    EXPECT_EQ(screen(), "MainMenu");
+    EXPECT_TRUE(events("scene", "name", "GamePlaySceneShopping").empty());
 }
 
 }  // namespace

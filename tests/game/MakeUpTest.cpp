@@ -1,5 +1,6 @@
 // Level 4, the bride's make-up: the entrance, the picker column, items flying
 // to the face, the rubbing tools, the photo and leaving the level.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,51 @@ TEST_F(MakeUpTest, HomeGoesBackToTheMainMenu) {
     EXPECT_EQ(settingInt("HandPointerPosition", 0), 2);
     step(1.0);
     EXPECT_EQ(screen(), "MainMenu");
+}
+
+// Each category keeps its own choice: a blush chosen after a lipstick leaves the lips' colour alone.
+TEST_F(MakeUpTest, ABlushChosenBeforeRubbingTheLipstickLeavesTheLipsColour) {
+    choose(2, 6);
+    choose(3, 1);
+    EXPECT_EQ(level->lastLipIndex(), 6);
+    openCategory(2);  // back to the lipstick, still the one chosen
+    rub(2, Level::kRubsToFinish + 1);
+    up(areaCentre(2));
+    EXPECT_EQ(picture(level->lipsOpen()), "makeUp/item_2/7.png");
+    EXPECT_EQ(picture(level->lipsClosed()), "makeUp/item_2/closeLips/7.png");
+    EXPECT_EQ(picture(level->faceSprite(3)), "makeUp/item_3/2.png") << "the blush keeps its own";
+}
+
+// A voice line queued by a screen never plays once the screen is left.
+TEST_F(MakeUpTest, HomeMidFlightSilencesTheFlightsVoice) {
+    choose(1, 2, false);  // an earring on its 0.7 s way
+    step(0.3);
+    clearEvents();
+    tap(level->frame().home()->position());
+    step(1.0);
+    ASSERT_EQ(screen(), "MainMenu");
+    for (const auto& e : events("effect"))
+        EXPECT_EQ(e.get("file").rfind("sounds/expressions/", 0), std::string::npos) << e.get("file") << " at " << e.t;
+}
+
+// At most one voice line at a time: the earring's landing line takes over from the one its choice started.
+TEST_F(MakeUpTest, OneVoiceLineAtATime) {
+    clearEvents();
+    choose(1, 2, false);
+    choose(4, 3, false);
+    step(1.5);
+    std::vector<std::string> voices;
+    std::vector<std::string> stopped;
+    for (const auto& e : events()) {
+        if (e.ev == "effect" && e.get("file").rfind("sounds/expressions/", 0) == 0) {
+            // Every voice before this one has been stopped.
+            for (const auto& id : voices) EXPECT_NE(std::find(stopped.begin(), stopped.end(), id), stopped.end());
+            voices.push_back(e.get("id"));
+        }
+        if (e.ev == "effect-stop") stopped.push_back(e.get("id"));
+        if (e.ev == "effects-stop-all") stopped.insert(stopped.end(), voices.begin(), voices.end());
+    }
+    EXPECT_EQ(voices.size(), 4u) << "two choices and two landings";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/settings/SettingsStore.h"
@@ -375,6 +376,46 @@ TEST_F(ShoppingTest, HomeLeavesAtAnyTimeAndCutsTheEntranceSound) {
               (std::vector<std::string>{"effects-stop-all", "effect:sounds/selection.mp3"}));
     step(0.6);
     EXPECT_EQ(screen(), "MainMenu");
+}
+
+// Once washed the cloth stays clean, through the cheer and on.
+TEST_F(ShoppingTest, TheWashedClothStaysClean) {
+    measure();
+    strokes();
+    tap(at("machine"));
+    stepFrames(2);
+    work("clothStitch3", "dummyMachine", 2.5);
+    engine::Node* dirt = node("dummyShower/dust");
+    ASSERT_NE(dirt, nullptr);
+    rub("shower", "dummyShower", 270);
+    stepFrames(1);
+    up(at("dummyShower"));
+    ASSERT_FALSE(level->showerArmed()) << "washed";
+    for (int f = 0; f < 45; ++f) {
+        EXPECT_FALSE(engine::isShown(dirt)) << "frame " << f << " after the washing";
+        stepFrames(1);
+    }
+}
+
+// One hand-over per tick: the swatches sliding away answer no more.
+TEST_F(ShoppingTest, OneTickOneHandOver) {
+    measure();
+    strokes();
+    sewWashIron();
+    tap(at("hCloth2"));
+    step(0.5);
+    const Vec2 tick = at("tickBtn");
+    tap(tick);
+    clearEvents();
+    step(0.2);
+    tap(at("hCloth3"));  // the grid is still sliding away
+    EXPECT_TRUE(events("effect", "file", "sounds/selection.mp3").empty());
+    step(0.6);
+    EXPECT_FALSE(level->tickArmed());
+    tap(tick);
+    step(20);
+    EXPECT_EQ(count("anim", "name", "shoesAni1"), 1u);
+    EXPECT_EQ(count("effect", "file", "sounds/popUp/1.mp3"), 1u);
 }
 
 }  // namespace

@@ -356,4 +356,44 @@ TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
     EXPECT_EQ(events("scene", "name", "GamePlaySceneMakeUp").size(), 0u);
 }
 
+// He walks out to the ceremony in what the child dressed him in, every garment of it.
+TEST_F(WeddingTest, TheGroomArrivesInWhatHeWasDressedIn) {
+    start();
+    step(2.6);
+    tap("DressUpBg/btn0");
+    dropOn(slot(1), centreOf("DressUpBg/applyitem0"));  // the second suit
+    step(0.6);
+    tap("DressUpBg/btn2");
+    dropOn(slot(2), centreOf("DressUpBg/applyitem2"));  // the third shoes
+    step(0.6);
+    tap("DressUpBg/tickbtn");
+    step(11.4);
+    ASSERT_TRUE(level->penEnabled());
+    const std::string venue = "DecoBg/Boy/MainBone/", room = "Boy/MainBone/";
+    EXPECT_EQ(picture(venue + "BodyBone/coatupper"), "BoyDressup/Applieditem1/2.png");
+    EXPECT_EQ(picture(venue + "BodyBone/RightArmBone1/RightArmBone2/RightArm2"), "BoyDressup/Dressitem/2/1.png");
+    EXPECT_EQ(picture(venue + "leftlegBone1/leftlegBone2/leftleg2"), "BoyDressup/Dressitem/2/6.png");
+    EXPECT_EQ(picture(venue + "RightlegBone1/RightlegBone2/RightShoes"), "BoyDressup/Applieditem3/3.png");
+    EXPECT_EQ(picture(venue + "leftlegBone1/leftlegBone2/leftShoes"), "BoyDressup/leftShoes/3.png");
+    // No waistcoat was chosen: none at the venue either.
+    EXPECT_EQ(part(venue + "BodyBone/node")->isVisible(), part(room + "BodyBone/node")->isVisible());
+    write(241);
+    step(12);
+    EXPECT_EQ(picture(venue + "BodyBone/coatupper"), "BoyDressup/Applieditem1/2.png") << "for the rest of the level";
+}
+
+// Off the book the pencil falls silent once, not on every move.
+TEST_F(WeddingTest, ThePenOffTheBookStopsTheSoundsOnce) {
+    start();
+    arrive();
+    write(5, /*letGo=*/false);
+    clearEvents();
+    for (int i = 0; i < 6; ++i) {
+        move(kNowhere + Vec2(static_cast<float>(i), 0));
+        stepFrames(1);
+    }
+    EXPECT_EQ(events("effects-stop-all").size(), 1u);
+    up(kNowhere);
+}
+
 }  // namespace
