@@ -70,6 +70,8 @@ TEST_F(LevelUpTest, LastLevelShowsTheOtherMessageAndNoNext) {
     EXPECT_FALSE(node("next")->isVisible());
     EXPECT_FALSE(node("popup/Text")->isVisible());
     EXPECT_TRUE(node("popup/Text1")->isVisible());
+    EXPECT_NEAR((button("home").x + button("replay").x) / 2, 480, 0.5) << "home and replay centred";
+    EXPECT_GT(button("replay").x - button("home").x, 130) << "and apart";
     clearEvents();
     tap(button("next"));
     EXPECT_GT(engine::Director::instance().eventDispatcher().listenerCount(), 0u) << "hidden next does nothing";

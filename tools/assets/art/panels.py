@@ -37,8 +37,11 @@ def answer(label, top, bottom, tick):
 def level_panel():
     s = Svg(560, 420)
     s.add(*card(s, 560, 420, "#fffaf0", "#ffe9c7", "#ffb347"))
-    # A ribbon across the top with a big star in the middle.
+    # A ribbon across the top with three gold stars: praise a child reads without words.
     s.add(path("M60,40 L500,40 L520,70 L500,100 L60,100 L40,70Z", "#ff6fa8", stroke="#ffffff", stroke_width=5))
+    for x in (150, 410):
+        s.add(star(x, 72, 30, "#ffd34d", stroke="#ffffff", stroke_width=4))
+        s.add(star(x, 73, 15, "#fff2a8"))
     s.add(star(280, 34, 58, "#ffd34d", stroke="#ffffff", stroke_width=6))
     s.add(star(280, 36, 30, "#fff2a8"))
     for x, y in [(70, 150), (490, 150), (96, 360), (464, 360)]:
