@@ -34,9 +34,15 @@ TEST_PKGS=(
   # the package: CPack's DEB generator (file, dpkg-shlibdeps) and the checks
   # of the desktop entry and the AppStream metainfo
   file dpkg-dev desktop-file-utils appstream
+  # the sound test's loudness meter (libebur128, about 100 kB installed)
+  libebur128-dev
 )
-# Only needed to regenerate the committed assets (tools/assets/build).
-ASSET_PKGS=(librsvg2-bin sox libsox-fmt-mp3 espeak-ng lame python3 fonts-comic-neue)
+# Only needed to regenerate the committed assets (tools/assets/build; it checks
+# the sound tools' versions against tools/assets/sound-tools.json).
+ASSET_PKGS=(librsvg2-bin python3 fonts-comic-neue
+  sox libsox-fmt-mp3 lame libebur128-1 flite
+  fluidsynth fluid-soundfont-gm sonic-pi-samples
+  pocketsphinx pocketsphinx-en-us)
 
 want=("${PLAY_PKGS[@]}")
 for arg in "$@"; do

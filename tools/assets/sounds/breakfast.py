@@ -4,7 +4,7 @@ down, the finished-step chime and the girl's happy words. The looping ones
 don't click."""
 from wedlib import audio
 from sounds.effects import synth, finish, notes
-from sounds.voices import voice
+from sounds.voices import say
 
 
 def loop_edges(seconds):
@@ -73,17 +73,7 @@ def completion(out):
     finish([wav], out, "reverb", 25)
 
 
-def cake_start(out):
-    finish([voice("cakestart", "Let's bake a wedding cake!")], out, "reverb", 15, "pad", 0.05, 0.2)
-
-
 WORDS = ["Yummy!", "So pretty!", "Well done!"]
-
-
-def cheer(n):
-    def make(out):
-        finish([voice(f"cake-cheer{n}", WORDS[n], pitch=78, speed=140)], out, "reverb", 15, "pad", 0.02, 0.15)
-    return make
 
 
 SOUNDS = {
@@ -95,6 +85,6 @@ SOUNDS = {
     "sounds/dragging-items (1).mp3": put_down,
     "sounds/dragging-items (2).mp3": plop,
     "sounds/completion-sound-1.mp3": completion,
-    "sounds/cakestart.mp3": cake_start,
-    **{f"sounds/CakeApplyExp/{n}.mp3": cheer(n) for n in range(3)},
+    "sounds/cakestart.mp3": say("sounds/cakestart.mp3", "Let's bake a wedding cake!"),
+    **{f"sounds/CakeApplyExp/{n}.mp3": say(f"sounds/CakeApplyExp/{n}.mp3", WORDS[n]) for n in range(3)},
 }

@@ -2,26 +2,11 @@
 a placed flower and the snip-snip that plays while a placed thing settles."""
 from wedlib import audio
 from sounds.effects import synth, finish, notes
-from sounds.voices import voice
+from sounds.voices import say
 
 PRAISE = ["Wow!", "Beautiful!", "Great job!", "So pretty!", "Lovely!", "Well done!", "Amazing!", "Perfect!",
           "Wonderful!", "Super!", "How nice!"]
 PICKED = ["Nice choice!", "I love this one!", "Ooh, pretty!", "Let's put it there!", "Good pick!"]
-
-
-def line(name, words, out, pitch=80):
-    finish([voice(f"deco-{name}", words, pitch=pitch)], out, "reverb", 12, "pad", 0.03, 0.15)
-
-
-def start(out):
-    # A little chime, then the invitation.
-    chime = notes("deco-start-chime", [(0.0, "E6"), (0.12, "G6"), (0.24, "C7")], 1.2, gain=0.35)
-    words = voice("deco-start", "Let's decorate the wedding place!", pitch=80, speed=140)
-    spoken = audio.tmp("deco-start-late.wav")
-    audio.sox(words, spoken, "pad", 0.35, 0)
-    mixed = audio.tmp("deco-start-mix.wav")
-    audio.sox("-m", "-v", 0.45, chime, "-v", 1.0, spoken, mixed)
-    finish([mixed], out, "reverb", 12, "pad", 0, 0.2)
 
 
 def whoosh(out):
@@ -40,11 +25,13 @@ def snips(out):
 
 
 SOUNDS = {
-    "sounds/Deco/start.mp3": start,
+    # A little chime, then the invitation.
+    "sounds/Deco/start.mp3": say("sounds/Deco/start.mp3", "Let's decorate the wedding place!",
+                                 chime=([(0.0, "E6"), (0.12, "G6"), (0.24, "C7")], 0.3, 0.35)),
     "sounds/drag.mp3": whoosh,
     "sounds/tool/popUp/scissor.mp3": snips,
 }
 for i, words in enumerate(PRAISE):
-    SOUNDS[f"sounds/Deco/{i}.mp3"] = (lambda i, w: lambda out: line(f"praise{i}", w, out))(i, words)
+    SOUNDS[f"sounds/Deco/{i}.mp3"] = say(f"sounds/Deco/{i}.mp3", words)
 for i, words in enumerate(PICKED, start=1):
-    SOUNDS[f"sounds/DressUp/speaking/{i}.mp3"] = (lambda i, w: lambda out: line(f"picked{i}", w, out, 84))(i, words)
+    SOUNDS[f"sounds/DressUp/speaking/{i}.mp3"] = say(f"sounds/DressUp/speaking/{i}.mp3", words)

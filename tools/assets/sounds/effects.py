@@ -9,11 +9,11 @@ def synth(name, seconds, *args):
     return wav
 
 
-def finish(parts, out, *effects, kbps=48):
-    """Joins pieces one after another, applies sox effects, normalises and encodes."""
+def finish(parts, out, *effects, target=audio.EFFECT):
+    """Joins pieces one after another, applies sox effects and encodes at the effects' loudness."""
     wav = audio.tmp("effect.wav")
     audio.sox(*parts, wav, *effects, "gain", "-n", -1)
-    audio.encode(wav, out, kbps)
+    audio.encode(wav, out, target)
 
 
 def notes(name, seq, seconds, maker=audio.bell, gain=0.5):

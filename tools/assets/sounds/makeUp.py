@@ -4,12 +4,7 @@ import random
 
 from wedlib import audio
 from sounds.effects import notes, finish
-from sounds.voices import voice
-
-
-def start(out):
-    finish([voice("makeUp-start", "Make me beautiful! Pick a colour, then rub it on my face.")], out,
-           "reverb", 15, "pad", 0.05, 0.2)
+from sounds.voices import say
 
 
 def rubbing(out):
@@ -30,7 +25,7 @@ def rubbing(out):
     wav = audio.tmp("makeUp-rub.wav")
     track.write(wav)
     # No padding or fades: the end must run straight into the start.
-    audio.encode(wav, out)
+    audio.encode(wav, out, audio.EFFECT)
 
 
 def twinkle(out):
@@ -41,7 +36,8 @@ def twinkle(out):
 
 
 SOUNDS = {
-    "sounds/makeUp/speaking/start.mp3": start,
+    "sounds/makeUp/speaking/start.mp3": say("sounds/makeUp/speaking/start.mp3",
+                                            "Make me beautiful! Pick a colour, then rub it on my face."),
     "sounds/makeUp/rubbing-sound.mp3": rubbing,
     "sounds/star-particles-2.mp3": twinkle,
 }

@@ -74,7 +74,7 @@ def make(out):
     length = track.n / audio.RATE
     audio.sox(raw, raw, twice)
     audio.sox(twice, done, "reverb", 35, 50, 70, "gain", "-n", -1, "trim", length, length)
-    audio.encode(done, out, kbps=48)
+    audio.encode(done, out, audio.MUSIC)
 
 
 SOUNDS = {"sounds/bg.mp3": make}

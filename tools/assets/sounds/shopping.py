@@ -3,31 +3,10 @@
 Tool sounds loop while the tool works, so each is an even piece without a fade at its ends."""
 from wedlib import audio
 from sounds.effects import synth, finish, notes
-from sounds.voices import voice
-
-
-def tailor(name, words):
-    """The tailor: a warm, lower voice."""
-    raw = audio.tmp(f"{name}-raw.wav")
-    audio.speak(words, raw, pitch=38, speed=130, voice="en-us+m3")
-    wav = audio.tmp(f"{name}.wav")
-    audio.sox(raw, "-r", audio.RATE, wav, "silence", 1, 0.02, "1%", "reverse", "silence", 1, 0.02, "1%", "reverse")
-    return wav
-
-
-def line(words, name, who=voice):
-    def make(out):
-        finish([who(name, words)], out, "reverb", 12, "pad", 0.03, 0.15)
-    return make
+from sounds.voices import say, TAILOR
 
 
 EXPRESSIONS = ["Wow!", "Yay!", "Great!", "Super!", "Hooray!", "Lovely!", "Beautiful!", "Well done!", "Amazing!"]
-
-
-def expression(i):
-    def make(out):
-        finish([voice(f"expr{i}", EXPRESSIONS[i], pitch=80, speed=150)], out, "reverb", 12, "pad", 0.02, 0.1)
-    return make
 
 
 def pop_come(out):
@@ -112,12 +91,14 @@ def drag_money(out):
 
 
 SOUNDS = {
-    "sounds/shopping/speaking/start.mp3": line("Hello! I am getting married! Please make my wedding dress!", "start"),
-    "sounds/shopping/sound1.mp3": line("Look at this!", "tailor1", tailor),
-    "sounds/shopping/sound2.mp3": line("Here you are!", "tailor2", tailor),
-    "sounds/popUp/1.mp3": line("So pretty!", "pop1"),
-    "sounds/popUp/2.mp3": line("Yes, please!", "pop2"),
-    "sounds/popUp/3.mp3": line("Thank you!", "pop3"),
+    "sounds/shopping/speaking/start.mp3": say("sounds/shopping/speaking/start.mp3",
+                                              "Hello! I am getting married! Please make my wedding dress!"),
+    # The tailor: a warm, lower voice.
+    "sounds/shopping/sound1.mp3": say("sounds/shopping/sound1.mp3", "Look at this!", TAILOR),
+    "sounds/shopping/sound2.mp3": say("sounds/shopping/sound2.mp3", "Here you are!", TAILOR),
+    "sounds/popUp/1.mp3": say("sounds/popUp/1.mp3", "So pretty!"),
+    "sounds/popUp/2.mp3": say("sounds/popUp/2.mp3", "Yes, please!"),
+    "sounds/popUp/3.mp3": say("sounds/popUp/3.mp3", "Thank you!"),
     "sounds/popUpCome.mp3": pop_come,
     "sounds/shopping/measurement-done.mp3": measurement_done,
     "sounds/shopping/chalk.mp3": chalk,
@@ -132,4 +113,4 @@ SOUNDS = {
     "sounds/drag-money.mp3": drag_money,
 }
 for _i in range(9):
-    SOUNDS[f"sounds/expressions/{_i}.mp3"] = expression(_i)
+    SOUNDS[f"sounds/expressions/{_i}.mp3"] = say(f"sounds/expressions/{_i}.mp3", EXPRESSIONS[_i])

@@ -5,7 +5,7 @@ import random
 
 from wedlib import audio
 from sounds.effects import notes, finish, synth
-from sounds.voices import voice
+from sounds.voices import say
 
 
 def pencil(out):
@@ -22,12 +22,14 @@ def pencil(out):
             prev = 0.45 * prev + 0.55 * rng.uniform(-1, 1)
             grain = 0.6 + 0.4 * math.sin(2 * math.pi * 90 * i / audio.RATE)
             samples.append(prev * env * grain)
-        track.add(k * seconds / strokes + rng.uniform(0, 0.03), samples, rng.uniform(0.6, 1.0))
+        # A little unevenness in time, but the loop starts on its first stroke.
+        late = rng.uniform(0, 0.03) if k else 0.0
+        track.add(k * seconds / strokes + late, samples, rng.uniform(0.6, 1.0))
     track.normalise(0.5)
     wav = audio.tmp("wedding-pencil.wav")
     track.write(wav)
     # Straight into the encoder: the end must run into the start.
-    audio.encode(wav, out)
+    audio.encode(wav, out, audio.EFFECT)
 
 
 def table_fanfare(out):
@@ -58,16 +60,10 @@ def wear_ring(out):
 LINES = ["Wow! Wonderful!", "Yay! So lovely!", "Hooray!"]
 
 
-def cheer(n):
-    def make(out):
-        finish([voice(f"wedding-exp{n}", LINES[n], pitch=76, speed=140)], out, "reverb", 15, "pad", 0.05, 0.2)
-    return make
-
-
 SOUNDS = {
     "sounds/Pencil Sounds.mp3": pencil,
     "sounds/cake-cutstr.mp3": table_fanfare,
     "sounds/eat1.mp3": munch,
     "sounds/when-wear-ring.mp3": wear_ring,
-    **{f"sounds/WeddingExp/{n}.mp3": cheer(n) for n in range(3)},
+    **{f"sounds/WeddingExp/{n}.mp3": say(f"sounds/WeddingExp/{n}.mp3", LINES[n]) for n in range(3)},
 }

@@ -1,5 +1,12 @@
-"""Sound making: a tiny note synthesiser, sox for effects and finishing, espeak-ng for
-voices, lame for the MP3s the game plays (mono, 22.05 kHz)."""
+"""Sound making: a tiny note synthesiser, sox for effects, and the finishing every
+shipped sound goes through: brought to its loudness (wedlib/loudness.py) and encoded
+by lame as a mono 44.1 kHz MP3.
+
+44.1 kHz (MPEG-1) because there lame's header records the encoder's delay and
+padding and the game's decoder (libmpg123, under SDL_mixer) cuts them: the sound
+starts on its first sample and a loop joins without a gap. At 22.05 kHz
+(MPEG-2) every sound started some 50 ms late and the music had a 50 ms hole
+at each loop."""
 import math
 import os
 import random
@@ -7,9 +14,13 @@ import subprocess
 import wave
 import array
 
-from . import paths
+from . import loudness, paths
 
-RATE = 22050
+RATE = 44100
+
+# Loudness targets (LUFS) and the true-peak ceiling (dBTP) of every shipped sound.
+VOICE, EFFECT, MUSIC = -16.0, -19.0, -23.0
+PEAK = -1.0
 
 
 def midi(name):
@@ -95,14 +106,28 @@ def sox(*args):
     subprocess.run(["sox", "-R", "-V1", *map(str, args)], check=True)
 
 
-def speak(text, wav, pitch=72, speed=140, voice="en-us+f3"):
-    """A friendly, higher-pitched voice line."""
-    subprocess.run(["espeak-ng", "-v", voice, "-p", str(pitch), "-s", str(speed), "-w", wav, text], check=True)
+def encode(wav, relpath, target, quality=5):
+    """MP3 under assets/ at `target` LUFS: mono, 44.1 kHz, lame's VBR `quality`
+    (0 best .. 9 smallest). Checks the encoded file meets its loudness and peak."""
+    samples = loudness.read(wav)
+    ceiling, aim = PEAK - 0.5, target
+    for _ in range(5):
+        ready = tmp("encode-in.wav")
+        loudness.write(loudness.normalise(samples, aim, ceiling), ready)
+        subprocess.run(["lame", "--quiet", "-m", "m", "-V", str(quality), "--noreplaygain", ready, paths.out(relpath)],
+                       check=True)
+        decoded = loudness.read(paths.out(relpath))
+        lufs, tp = loudness.measure(decoded)
+        if tp <= PEAK and abs(lufs - target) <= 0.2:
+            break
+        # The encoder drops what lies above its cut-off (hiss counts in loudness) and its ripple lifts peaks.
+        aim = max(target - 2, min(target + 2, aim + target - lufs))
+        if tp > PEAK:
+            ceiling -= tp - PEAK + 0.1
+    assert tp <= PEAK and abs(lufs - target) <= 0.5, f"{relpath}: {lufs:.1f} LUFS, {tp:.1f} dBTP (target {target})"
+    MEASURED[relpath] = (lufs, tp, KINDS[target], len(decoded))
 
 
-def encode(wav, relpath, kbps=48):
-    """MP3 under assets/: mono, 22.05 kHz, constant modest bit rate."""
-    mono = tmp("encode-in.wav")
-    sox(wav, "-r", RATE, "-c", 1, "-b", 16, mono)
-    subprocess.run(["lame", "--quiet", "-m", "m", "-b", str(kbps), "--noreplaygain", mono, paths.out(relpath)],
-                   check=True)
+KINDS = {VOICE: "voice", EFFECT: "effect", MUSIC: "music"}
+# What encode measured of each file this run: relpath -> (LUFS, dBTP, kind, frames).
+MEASURED = {}
