@@ -412,8 +412,8 @@ TEST_F(BreakfastTest, APhotoHidesTheOpenGridAndItsItemsWithIt) {
     // The items keep their own flags, but inside a hidden panel the child sees none of them.
     down(centreOf("slot1"));
     stepFrames(1);
-    up(centreOf("slot1"));
     EXPECT_FALSE(level->toppingDragging());
+    up(centreOf("slot1"));
     // A category button opens the panel again.
     tap("CakeDecoBg/btn1");
     EXPECT_TRUE(node("CakeDecoBg/grid")->isVisible());
