@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "frame/HintGestures.h"
 #include "frame/SceneFrames.h"
 #include "frame/SceneSetup.h"
 #include "shell/SettingsKeys.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kLayout = "Level3.csb";
 constexpr Vec2 kCentre{480, 320};
 constexpr Vec2 kHintStart{455, 200};
+// Pointing down at the picker's middle, where a decoration is taken.
+constexpr Vec2 kHandAtPicker{765, 383};
 constexpr int kBandZ = 20;
 constexpr int kBurstZ = 5;
 constexpr int kTrailZ = 6;
@@ -136,7 +139,8 @@ void GamePlaySceneDecoration::findNodes() {
     for (int k = 0; k < 4; ++k) {
         handP_[k] = root_->find("handP" + std::to_string(k));
         handP_[k]->setVisible(false);
-        music_.shakeNode(handP_[k], 7, 0, 0.25);
+        // A decoration is dragged from the picker onto its place: the hand shows that drag.
+        hints::playDrag(handP_[k], kHandAtPicker, handP_[k]->position());
         rubDum_[k] = root_->find("rubDum" + std::to_string(k));
         rubDum_[k]->setVisible(false);
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "frame/HintGestures.h"
 #include "frame/SceneFrames.h"
 #include "frame/SceneSetup.h"
 #include "shell/SettingsKeys.h"
@@ -143,7 +144,8 @@ void GamePlaySceneMakeUp::playEntrance() {
                       girlBreathing();
                   }),
                   wait(0.5), call([this] { rootTimeline_->play("btnAnim", true); })));
-    for (Node* hand : hands_) music_.shakeNode(hand, 7, 0, 0.25);
+    // Each is shown while its tool is held: it rubs to and fro, as the tool must.
+    for (Node* hand : hands_) hints::playRub(hand, hand->position(), hand->position(), 24);
 }
 
 // ---- shared steps ----

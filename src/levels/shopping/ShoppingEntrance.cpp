@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "frame/HintGestures.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -117,35 +118,12 @@ void GamePlaySceneShopping::showHint(Vec2 point) {
 
 void GamePlaySceneShopping::hideHint() { hand_->setVisible(false); }
 
-namespace {
-// The hand's gestures: a press and a let-go are a small squeeze, the way a
-// finger flattens on glass; the moves are slow enough for a child to follow.
-constexpr float kPressed = 0.85f;
-constexpr double kPressSec = 0.15;
-constexpr float kRubReach = 36;  // half the to-and-fro of a rub
-}  // namespace
-
 void GamePlaySceneShopping::showDragHint(Vec2 from, Vec2 to) {
     hand_->setVisible(true);
-    hand_->stopAllActions();
-    hand_->setPosition(from);
-    hand_->setScale(1);
-    hand_->runAction(forever(seq(wait(0.3), scaleTo(kPressSec, kPressed), ease(Ease::SineInOut, moveTo(1.0, to)),
-                                 scaleTo(kPressSec, 1), wait(0.5), moveTo(0.6, from))));
+    hints::playDrag(hand_, from, to);
 }
 
 void GamePlaySceneShopping::showRubHint(Vec2 from, Vec2 area) {
     hand_->setVisible(true);
-    hand_->stopAllActions();
-    hand_->setPosition(from);
-    hand_->setScale(1);
-    const Vec2 left{area.x - kRubReach, area.y}, right{area.x + kRubReach, area.y};
-    auto rub = repeat(seq(moveTo(0.25, right), moveTo(0.25, left)), 3);
-    if (from == area) {
-        hand_->runAction(forever(seq(scaleTo(kPressSec, kPressed), moveTo(0.15, left), rub, moveTo(0.15, area),
-                                     scaleTo(kPressSec, 1), wait(0.4))));
-        return;
-    }
-    hand_->runAction(forever(seq(wait(0.3), scaleTo(kPressSec, kPressed), ease(Ease::SineInOut, moveTo(0.8, left)),
-                                 rub, moveTo(0.15, area), scaleTo(kPressSec, 1), wait(0.4), moveTo(0.6, from))));
+    hints::playRub(hand_, from, area);
 }
