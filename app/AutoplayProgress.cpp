@@ -7,70 +7,21 @@ namespace wedding {
 
 namespace {
 
-struct StageMark {
-    const char* label;
-    // "@node" for the first command that touches that node, "down" for the first bare press,
-    // "" for once the whole plan has been played.
-    const char* firstTouch;
-};
-
-const std::map<std::string, std::vector<StageMark>>& stageTable() {
-    static const std::map<std::string, std::vector<StageMark>> table = {
-        {"GamePlaySceneShopping",
-         {{"measure the bride", "@tape"},
-          {"mark with chalk", "@chalk"},
-          {"cut", "@scissor"},
-          {"sew", "@machine"},
-          {"wash", "@shower"},
-          {"iron", "@iron"},
-          {"colour the dress", "@hCloth3"},
-          {"shoes, earrings, necklace", "@leftHandBone/shoes"},
-          {"pay", "@card"},
-          {"level-complete popup: next", "@next"}}},
-        {"GamePlaySceneBreakfast",
-         {{"the shelf", "@CabinBg/item0"},
-          {"the batter", "@CakeBg/item0"},
-          {"the oven", "@CakeBg/item5"},
-          {"the knife", "@Knief"},
-          {"the cream", "@creamBg/item0"},
-          {"the stove", "@creamBg/item3"},
-          {"three toppings", "@btn0"},
-          {"a photo", "@frameCamera"},
-          {"next", "@frameNext"}}},
-        {"GamePlaySceneDecoration",
-         {{"the guest book", "@gridBtn1"},
-          {"flowers", "@gridBtn2"},
-          {"music stands", "@gridBtn3"},
-          {"plate and petals", "@gridBtn4"},
-          {"four decorations", "@gridBtn5"},
-          {"done", "@doneBtn"},
-          {"level-complete popup: next", "@next"}}},
-        {"GamePlaySceneMakeUp",
-         {{"eye shadow", "@btn0"},
-          {"earrings", "@btn1"},
-          {"lipstick", "@btn2"},
-          {"blush", "@btn3"},
-          {"lenses", "@btn4"},
-          {"a photo", "@frameCamera"},
-          {"next", "@frameNext"}}},
-        {"GamePlaySceneWedding",
-         {{"dress the groom", "@btn0"},
-          {"a photo", "@frameCamera"},
-          {"the walk to the ceremony", "@tickbtn"},
-          {"sign the register", "down"},
-          {"cut the cake", "@knief"},
-          {"share the cake", "@cakeitem0"},
-          {"the ring", "@ring"},
-          {"the last popup: the story is over", ""}}},
-    };
-    return table;
+// "level 2 GamePlaySceneBreakfast, stage 3/9", or "MainMenu, stage 1/1" off the levels.
+std::string stageHead(const std::string& screenName, std::size_t stage, std::size_t stages) {
+    const int level = storyLevel(screenName);
+    char head[200];
+    if (level > 0)
+        std::snprintf(head, sizeof head, "level %d %s, stage %zu/%zu", level, screenName.c_str(), stage, stages);
+    else
+        std::snprintf(head, sizeof head, "%s, stage %zu/%zu", screenName.c_str(), stage, stages);
+    return head;
 }
 
-bool touches(const ScriptCommand& c, const std::string& mark) {
-    if (mark == "down") return c.op == ScriptOp::Down && c.a.nodePath.empty();
-    if (mark.size() < 2 || mark[0] != '@') return false;
-    const std::string path = mark.substr(1);
-    return c.op != ScriptOp::Wait && c.op != ScriptOp::Set && c.a.nodePath == path;
+std::string seconds(double t) {
+    char text[48];
+    std::snprintf(text, sizeof text, "t %.1f s", t);
+    return text;
 }
 
 }  // namespace
@@ -83,54 +34,22 @@ int storyLevel(const std::string& screenName) {
     return it == levels.end() ? 0 : it->second;
 }
 
-std::vector<AutoplayStage> autoplayStages(const std::string& screenName, const std::vector<ScriptCommand>& plan) {
-    std::vector<AutoplayStage> out;
-    auto it = stageTable().find(screenName);
-    if (it == stageTable().end() || plan.empty()) return out;
-    std::size_t from = 0;
-    for (const StageMark& mark : it->second) {
-        if (!*mark.firstTouch) {
-            out.push_back({mark.label, plan.size()});
-            continue;
-        }
-        for (std::size_t i = from; i < plan.size(); ++i) {
-            if (touches(plan[i], mark.firstTouch)) {
-                out.push_back({mark.label, i});
-                from = i + 1;
-                break;
-            }
-        }
-    }
-    return out;
+std::string screenLine(const std::string& screenName, const std::vector<std::string>& stages) {
+    std::string line = "autoplay: " + screenName + ": ";
+    for (std::size_t i = 0; i < stages.size(); ++i) line += (i ? ", " : "") + stages[i];
+    return line;
 }
 
-void AutoplayProgress::planAppended(const std::string& screenName, const std::vector<ScriptCommand>& plan) {
-    screen_ = screenName;
-    stages_ = autoplayStages(screenName, plan);
-    next_ = 0;
-    planBase_ = appendedTotal_;
-    appendedTotal_ += plan.size();
+std::string stageDoneLine(const std::string& screenName, std::size_t stage, std::size_t stages,
+                          const std::string& label, double gameTimeSec) {
+    return "autoplay: " + stageHead(screenName, stage, stages) + ": " + label + " (" + seconds(gameTimeSec) + ")";
 }
 
-std::vector<std::string> AutoplayProgress::linesDue(const ScriptPlayer& player, double gameTimeSec) {
-    std::vector<std::string> lines;
-    const std::size_t started = appendedTotal_ - player.commandsLeft();
-    while (next_ < stages_.size()) {
-        const AutoplayStage& stage = stages_[next_];
-        const bool planPlayed = started == appendedTotal_ && player.finished();
-        // A command has begun once the player took it off its queue.
-        const bool begun = planBase_ + stage.firstCommand < appendedTotal_ ? started > planBase_ + stage.firstCommand
-                                                                           : planPlayed;
-        if (!begun) break;
-        char head[160];
-        std::snprintf(head, sizeof head, "autoplay: level %d %s, stage %zu/%zu: ", storyLevel(screen_),
-                      screen_.c_str(), next_ + 1, stages_.size());
-        char tail[48];
-        std::snprintf(tail, sizeof tail, " (t %.1f s)", gameTimeSec);
-        lines.push_back(head + stage.label + tail);
-        ++next_;
-    }
-    return lines;
+std::string failureLine(const std::string& screenName, std::size_t stage, std::size_t stages,
+                        const std::string& label, const std::string& why, double gameTimeSec,
+                        const std::string& where) {
+    return "autoplay: failed at " + stageHead(screenName, stage, stages) + " (" + label + "): " + why + " (" +
+           seconds(gameTimeSec) + (where.empty() ? "" : ", " + where) + ")";
 }
 
 }  // namespace wedding

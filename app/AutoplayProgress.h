@@ -1,43 +1,28 @@
 #pragma once
-// The autoplay's progress lines, one as each stage of a level begins
-// ("autoplay: level 2 GamePlaySceneBreakfast, stage 3/9: oven (t 52.1 s)"),
-// besides the line for the screen itself (autoplayProgress). A stage begins
-// when the plan issues the stage's first command, found in the plan by the
-// node it touches, so the plans stay as their levels wrote them.
+// The autoplay's lines on standard error, read by people and by outside checks:
+//   autoplay: GamePlaySceneBreakfast: the shelf, the batter, ...          a screen's plan begins
+//   autoplay: level 2 GamePlaySceneBreakfast, stage 3/9: the oven (t 301.4 s)   a stage is done
+//   autoplay: failed at level 2 GamePlaySceneBreakfast, stage 3/9 (the oven): no anim name=OvenRun
+//             within 20 s (t 321.4 s, level2.plan line 40)                  the run stops, status 4
+// The main menu's stages read "autoplay: MainMenu, stage 1/1: ...".
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "app/Script.h"
-#include "app/ScriptPlayer.h"
-
 namespace wedding {
-
-struct AutoplayStage {
-    std::string label;
-    std::size_t firstCommand = 0;  // index in the plan; the plan's length for "once the plan is played"
-};
-
-// The stages of a screen's plan in order; stages the plan has no command for are left out.
-std::vector<AutoplayStage> autoplayStages(const std::string& screenName, const std::vector<ScriptCommand>& plan);
 
 // The story's level number of a screen (1 to 5), 0 for the main menu or an unknown screen.
 int storyLevel(const std::string& screenName);
 
-class AutoplayProgress {
-public:
-    // The plan of a screen that just came was appended to the player.
-    void planAppended(const std::string& screenName, const std::vector<ScriptCommand>& plan);
-    // The lines of the stages that have begun since the last call.
-    std::vector<std::string> linesDue(const ScriptPlayer& player, double gameTimeSec);
-
-private:
-    std::string screen_;
-    std::vector<AutoplayStage> stages_;
-    std::size_t next_ = 0;
-    std::size_t planBase_ = 0;      // commands appended before the current plan
-    std::size_t appendedTotal_ = 0;
-};
+// "autoplay: SCREEN: label, label, ..." as a screen's plan begins.
+std::string screenLine(const std::string& screenName, const std::vector<std::string>& stages);
+// "autoplay: level N SCREEN, stage K/M: LABEL (t T s)" as a stage is done.
+std::string stageDoneLine(const std::string& screenName, std::size_t stage, std::size_t stages,
+                          const std::string& label, double gameTimeSec);
+// "autoplay: failed at level N SCREEN, stage K/M (LABEL): WHY (t T s, WHERE)".
+std::string failureLine(const std::string& screenName, std::size_t stage, std::size_t stages,
+                        const std::string& label, const std::string& why, double gameTimeSec,
+                        const std::string& where);
 
 }  // namespace wedding

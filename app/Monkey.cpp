@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Autoplay.h"
 #include "app/NodeLocator.h"
 #include "engine/app/Application.h"
 #include "engine/director/Director.h"
@@ -60,8 +59,9 @@ void shownNodes(Node* node, std::vector<Node*>& out) {
 
 }  // namespace
 
-Monkey::Monkey(long long events, std::uint64_t seed, int firstScreen)
-    : budget_(events),
+Monkey::Monkey(long long events, std::uint64_t seed, int firstScreen, Story story)
+    : story_(std::move(story)),
+      budget_(events),
       perScreen_(std::max(1LL, events / kScreens)),
       firstScreen_(firstScreen),
       state_(seed) {}
@@ -137,7 +137,7 @@ void Monkey::nextEvent(double frameSec) {
     // A new screen on the stage: its plan starts from the top.
     if (engine::Scene* scene = Director::instance().runningScene(); scene && scene != planScene_) {
         planScene_ = scene;
-        plan_ = autoplayPlan(scene->screenName());
+        plan_ = story_.gestures(scene->screenName());
         planAt_ = 0;
     }
     // Every screen gets its share of the run, in turn.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayStory.h"
 #include "app/ScriptPlayer.h"
 
 namespace wedding {
@@ -33,8 +34,9 @@ enum class MonkeyEvent {
 
 class Monkey {
 public:
-    // `events` events in all, drawn from `seed`, starting on `firstScreen` (0 the main menu, 1..5 a level).
-    Monkey(long long events, std::uint64_t seed, int firstScreen = 0);
+    // `events` events in all, drawn from `seed`, starting on `firstScreen` (0 the main menu, 1..5 a
+    // level); the plan gestures come from `story`.
+    Monkey(long long events, std::uint64_t seed, int firstScreen, Story story);
 
     // Issues the input due before the next frame; false once every event has played out.
     bool beforeFrame(double frameSec);
@@ -59,6 +61,7 @@ private:
     void planStep();
 
     ScriptPlayer player_;
+    Story story_;
     long long budget_, done_ = 0;
     long long perScreen_;
     int firstScreen_;

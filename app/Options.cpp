@@ -25,7 +25,9 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--shots", o.shotsDir, "Write rendered frames as PNG files into this directory");
     cli.add_option("--shot-every", o.shotEverySec, "Seconds of game time between two shots")
         ->check(CLI::NonNegativeNumber);
-    cli.add_flag("--autoplay", o.autoplay, "Play the story like a player would");
+    cli.add_flag("--autoplay", o.autoplay, "Play the story like a player would")->excludes("--script");
+    cli.add_option("--plans", o.plansDir, "The autoplay's plan folder (default: autoplay/ beside the assets)")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--monkey", o.monkeyEvents, "Play N random events over every screen (same --seed, same run)")
         ->check(CLI::PositiveNumber)
         ->excludes("--autoplay")

@@ -19,6 +19,7 @@ struct Options {
     std::string shotsDir;     // write rendered frames here
     double shotEverySec = 0;  // ... every S game seconds and at every scene change
     bool autoplay = false;
+    std::string plansDir;     // the autoplay's plan folder ("" = found beside the assets)
     long long monkeyEvents = 0;  // play this many random events (0 = no monkey)
     bool demo = false;        // the engine's demo scene instead of the game
     int startLevel = 0;       // start the story at this level (1..5) instead of the main menu

@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "app/Autoplay.h"
-#include "app/AutoplayProgress.h"
+#include "app/Autoplay.h"
+#include "app/AutoplayStory.h"
 #include "app/DemoScene.h"
 #include "app/Monkey.h"
 #include "app/Recorder.h"
@@ -77,9 +79,8 @@ struct Session {
     ScriptPlayer player;
     std::unique_ptr<Recorder> recorder;  // --record
     std::unique_ptr<Monkey> monkey;      // --monkey: plays instead of the script
-    AutoplayProgress progress;
+    std::unique_ptr<Autoplay> autoplay;  // --autoplay: feeds the player the story's plans
     bool hasScript = false;
-    bool autoplayDone = false;
     std::string lastScreen;
     engine::Scene* lastScene = nullptr;
     double nextShotSec = 0;
@@ -105,7 +106,11 @@ struct Session {
     }
 
     // The input due before the next frame, from the monkey or the script; false when none is owed.
-    bool inputBeforeFrame(double frameSec) { return monkey ? monkey->beforeFrame(frameSec) : player.beforeFrame(frameSec); }
+    bool inputBeforeFrame(double frameSec) {
+        if (monkey) return monkey->beforeFrame(frameSec);
+        if (autoplay) return autoplay->beforeFrame(frameSec, Director::instance().gameTime());
+        return player.beforeFrame(frameSec);
+    }
 
     // The offscreen surface of a headless run, made when a frame is first needed.
     engine::Renderer* headlessRenderer() {
@@ -133,23 +138,12 @@ struct Session {
         engine::Scene* scene = director.runningScene();
         bool sceneChanged = scene && scene != lastScene;
         bool wantShot = false;
-        // Stages of the plan so far, before a new screen's plan takes over.
-        if (options.autoplay)
-            for (const std::string& line : progress.linesDue(player, director.gameTime()))
-                std::fprintf(stderr, "%s\n", line.c_str());
+        // Signals of the frame first: the stage a change of screen ends is done before the next begins.
+        if (autoplay) autoplay->afterFrame(director.gameTime());
         if (sceneChanged) {
             lastScene = scene;
             lastScreen = scene->screenName();
-            if (options.autoplay && !autoplayDone) {
-                auto plan = autoplayPlan(lastScreen);
-                std::fprintf(stderr, "%s\n", autoplayProgress(lastScreen).c_str());
-                if (plan.empty())
-                    autoplayDone = true;
-                else {
-                    player.append(plan);
-                    progress.planAppended(lastScreen, plan);
-                }
-            }
+            if (autoplay) autoplay->sceneEntered(lastScreen, director.gameTime());
             wantShot = true;
         }
         if (!options.shotsDir.empty() && options.shotEverySec > 0 && director.gameTime() + 1e-9 >= nextShotSec) {
@@ -249,6 +243,10 @@ int stopStatus(Session& s, long long framesRun) {
         return kExitMissingAsset;
     }
     if (director.hasEnded()) return director.exitCode();
+    if (s.autoplay && !s.autoplay->failure().empty()) {
+        std::fprintf(stderr, "%s\n", s.autoplay->failure().c_str());
+        return kExitAutoplayFailed;
+    }
     if (!s.player.error().empty()) {
         std::fprintf(stderr, "script: %s\n", s.player.error().c_str());
         return kExitUsage;
@@ -260,10 +258,7 @@ int stopStatus(Session& s, long long framesRun) {
 int runHeadless(Session& s) {
     Director& director = Director::instance();
     const double frameSec = director.animationInterval();
-    // After its plan, the autoplay waits this long for the next screen before it gives up.
-    const long long autoplayPatienceFrames = static_cast<long long>(10.0 / frameSec);
     long long framesRun = 0;
-    long long idleFrames = 0;
     s.afterFrame(true);
     while (true) {
         int status = stopStatus(s, framesRun);
@@ -271,20 +266,8 @@ int runHeadless(Session& s) {
         bool owed = s.inputBeforeFrame(frameSec);
         status = stopStatus(s, framesRun);
         if (status >= 0) return status;
-        if (!owed) {
-            if (s.monkey) return 0;
-            if (s.options.autoplay) {
-                if (s.autoplayDone) return 0;
-                if (++idleFrames > autoplayPatienceFrames) {
-                    std::fprintf(stderr, "autoplay: %s: no new screen came, stopping\n", s.lastScreen.c_str());
-                    return 0;
-                }
-            } else if (s.hasScript) {
-                return 0;
-            }
-        } else {
-            idleFrames = 0;
-        }
+        // The autoplay owes frames until its story is over (it fails the run itself when stuck).
+        if (!owed && (s.monkey || s.autoplay || s.hasScript)) return 0;
         // The network runs on the wall clock: while the promotion feed waits
         // for it, game time may not run ahead (a 5 s run sees its answers).
         if (Promotion::transfersInFlight() > 0)
@@ -434,16 +417,41 @@ std::string recordingHeader(const Options& o) {
 
 }  // namespace
 
+namespace {
+
+// Where a folder of the game's data ("assets", "autoplay") may be: next to the program (the
+// build tree), under the install prefix beside the program, and where it was built from or
+// installed to.
+std::vector<fs::path> dataFolderCandidates(const std::string& folder) {
+    fs::path dir = programDir();
+    return {dir / folder,
+            dir / ".." / folder,
+            dir / ".." / ".." / folder,
+            (dir / WEDDING_ASSETS_FROM_BIN).parent_path() / folder,
+            fs::path(WEDDING_SOURCE_ASSETS).parent_path() / folder,
+            fs::path(WEDDING_INSTALL_ASSETS).parent_path() / folder};
+}
+
+}  // namespace
+
 std::string findAssetRoot(const Options& o) {
     if (!o.assetsDir.empty()) return o.assetsDir;
-    fs::path dir = programDir();
-    for (const fs::path& candidate : {dir / "assets", dir / ".." / "assets", dir / ".." / ".." / "assets",
-                                      dir / WEDDING_ASSETS_FROM_BIN, fs::path(WEDDING_SOURCE_ASSETS),
-                                      fs::path(WEDDING_INSTALL_ASSETS)}) {
+    for (const fs::path& candidate : dataFolderCandidates("assets")) {
         std::error_code ec;
         if (looksLikeAssets(candidate)) return fs::weakly_canonical(candidate, ec).string();
     }
     return WEDDING_SOURCE_ASSETS;
+}
+
+std::string findPlansDir(const Options& o, const std::string& assetRoot) {
+    if (!o.plansDir.empty()) return o.plansDir;
+    std::vector<fs::path> candidates = dataFolderCandidates("autoplay");
+    // The plans are installed beside the assets: an asset root given by hand has its own first.
+    candidates.insert(candidates.begin(), fs::path(assetRoot).parent_path() / "autoplay");
+    std::error_code ec;
+    for (const fs::path& candidate : candidates)
+        if (fs::is_regular_file(candidate / "story.txt", ec)) return fs::weakly_canonical(candidate, ec).string();
+    return (fs::path(WEDDING_SOURCE_ASSETS).parent_path() / "autoplay").string();
 }
 
 void limitAllocatorArenas() {
@@ -497,9 +505,24 @@ int runProgram(const Options& options) {
         s.player.setInputObserver([&s](const ScriptCommand& c) { s.recorder->input(c); });
     }
 
-    configureEngine(options, findAssetRoot(options));
+    const std::string assetRoot = findAssetRoot(options);
+    std::optional<Story> story;
+    if (options.autoplay || options.monkeyEvents > 0) {
+        std::string error;
+        story = loadStory(findPlansDir(options, assetRoot), error);
+        if (!story) {
+            std::fprintf(stderr, "autoplay plans: %s\n", error.c_str());
+            return kExitUsage;
+        }
+    }
+    configureEngine(options, assetRoot);
     ScriptPlayer::applyLeadingSets(commands);
     s.player.append(commands);
+    if (options.autoplay) {
+        s.autoplay = std::make_unique<Autoplay>(*story, s.player,
+                                                [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        engine::trace::setObserver([&s](const engine::trace::Event& e) { s.autoplay->heard(e); });
+    }
 
     if (!options.headless) {
         s.display = engine::Display::createWindow("Wedding Story", 960, 640, true);
@@ -515,11 +538,12 @@ int runProgram(const Options& options) {
 
     launch(options);
     if (options.monkeyEvents > 0)
-        s.monkey = std::make_unique<Monkey>(options.monkeyEvents, options.seed.value_or(1), options.startLevel);
+        s.monkey = std::make_unique<Monkey>(options.monkeyEvents, options.seed.value_or(1), options.startLevel, *story);
     int code = options.headless ? runHeadless(s) : runWindow(s);
     if (s.monkey) std::fprintf(stderr, "%s\n", s.monkey->summary().c_str());
     if (s.recorder) s.recorder->finish();
     engine::deliverCaptures(true);
+    engine::trace::setObserver(nullptr);
     s.renderer.reset();
     s.display.reset();
     shutDown(code);

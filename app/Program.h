@@ -10,6 +10,7 @@ namespace wedding {
 // Exit statuses besides the game's own 0.
 inline constexpr int kExitUsage = 2;         // bad options or script
 inline constexpr int kExitMissingAsset = 3;  // --strict-assets found a miss
+inline constexpr int kExitAutoplayFailed = 4;  // an autoplay stage did not complete
 
 // Runs the program; returns the process exit status.
 int runProgram(const Options& options);
@@ -20,5 +21,9 @@ void limitAllocatorArenas();
 
 // The asset root the program would use (--assets, else next to the program).
 std::string findAssetRoot(const Options& options);
+
+// The autoplay's plan folder: --plans, else "autoplay" beside the asset root, else where
+// the assets are looked for.
+std::string findPlansDir(const Options& options, const std::string& assetRoot);
 
 }  // namespace wedding

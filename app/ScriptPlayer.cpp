@@ -21,6 +21,12 @@ void ScriptPlayer::append(const std::vector<ScriptCommand>& commands) {
     commands_.insert(commands_.end(), commands.begin(), commands.end());
 }
 
+void ScriptPlayer::clear() {
+    commands_.clear();
+    micro_.clear();
+    waitFrames_ = 0;
+}
+
 void ScriptPlayer::applySet(const ScriptCommand& c) {
     auto& store = engine::SettingsStore::instance();
     if (c.type == "bool")

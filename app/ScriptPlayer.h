@@ -20,6 +20,8 @@ public:
 
     // Adds commands at the end (the autoplay feeds its plans this way).
     void append(const std::vector<ScriptCommand>& commands);
+    // Drops what is still to come (the autoplay, when a new screen takes over).
+    void clear();
     // Issues the input due before the next frame. False when nothing is left
     // (no frame is owed) or on an error (see error()).
     bool beforeFrame(double frameSec);
@@ -28,8 +30,6 @@ public:
     bool finished() const { return commands_.empty() && micro_.empty() && waitFrames_ == 0; }
     // "line N: ..." when a command failed (an unresolved name).
     const std::string& error() const { return error_; }
-    // Commands appended that have not started yet (the autoplay's progress lines count them).
-    std::size_t commandsLeft() const { return commands_.size(); }
     // Hears each input as it is issued: down, move, up or cancel at a point, key back, background,
     // foreground or set (the input recorder listens here).
     void setInputObserver(std::function<void(const ScriptCommand&)> observer) { observer_ = std::move(observer); }

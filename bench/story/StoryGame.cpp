@@ -1,9 +1,11 @@
 #include "bench/story/StoryGame.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/Program.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
@@ -60,32 +62,41 @@ std::string screenOf(engine::Scene* scene) {
     return scene->screenName();
 }
 
-StoryAutoplay::StoryAutoplay() { followScene(); }
+StoryAutoplay::StoryAutoplay() {
+    std::string error;
+    const std::string dir = wedding::findPlansDir({}, engine::FileUtils::instance().assetRoots().empty() ? std::string() : engine::FileUtils::instance().assetRoots().front());
+    auto story = wedding::loadStory(dir, error);
+    if (!story) {
+        std::fprintf(stderr, "story_bench: autoplay plans: %s\n", error.c_str());
+        over_ = true;
+        return;
+    }
+    autoplay_ = std::make_unique<wedding::Autoplay>(std::move(*story), player_, [](const std::string&) {});
+    engine::trace::setObserver([this](const engine::trace::Event& e) { autoplay_->heard(e); });
+    followScene();
+}
+
+StoryAutoplay::~StoryAutoplay() { engine::trace::setObserver(nullptr); }
 
 void StoryAutoplay::followScene() {
     engine::Scene* scene = Director::instance().runningScene();
     if (!scene || scene == lastScene_) return;
     lastScene_ = scene;
-    auto plan = wedding::autoplayPlan(scene->screenName());
-    if (plan.empty()) over_ = true;
-    player_.append(plan);
+    autoplay_->sceneEntered(scene->screenName(), Director::instance().gameTime());
 }
 
 bool StoryAutoplay::step() {
     Director& director = Director::instance();
-    const double frameSec = director.animationInterval();
     if (over_) return false;
-    if (!player_.beforeFrame(frameSec)) {
-        if (!player_.error().empty() || ++idleFrames_ > static_cast<long long>(10.0 / frameSec)) {
-            over_ = true;
-            return false;
-        }
-    } else {
-        idleFrames_ = 0;
+    if (!autoplay_->beforeFrame(director.animationInterval(), director.gameTime())) {
+        if (!autoplay_->failure().empty()) std::fprintf(stderr, "story_bench: %s\n", autoplay_->failure().c_str());
+        over_ = true;
+        return false;
     }
     director.stepFrame();
     player_.afterFrame();
     ++frames_;
+    autoplay_->afterFrame(director.gameTime());
     followScene();
     return true;
 }

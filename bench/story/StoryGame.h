@@ -3,8 +3,10 @@
 // it: committed assets, a settings store in memory, recording audio and host,
 // a fixed seed; then the story played by the autoplay, one frame per call.
 
+#include <memory>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/ScriptPlayer.h"
 
 namespace engine {
@@ -24,10 +26,13 @@ std::string screenOf(engine::Scene* scene);
 
 class StoryAutoplay {
 public:
-    // Plays the game launchGame started.
+    // Plays the game launchGame started, by the story's plans (autoplay/).
     StoryAutoplay();
-    // The autoplay's input due, then one frame. False (and no frame) once the story is over:
-    // a screen without a plan, or none new 10 s after the last plan.
+    ~StoryAutoplay();
+    StoryAutoplay(const StoryAutoplay&) = delete;
+    StoryAutoplay& operator=(const StoryAutoplay&) = delete;
+    // The autoplay's input due, then one frame. False (and no frame) once the story is over,
+    // or broke (said on standard error).
     bool step();
     // Frames stepped since launch.
     long long frames() const { return frames_; }
@@ -36,9 +41,9 @@ private:
     void followScene();
 
     wedding::ScriptPlayer player_;
+    std::unique_ptr<wedding::Autoplay> autoplay_;
     engine::Scene* lastScene_ = nullptr;
     long long frames_ = 0;
-    long long idleFrames_ = 0;
     bool over_ = false;
 };
 

@@ -14,6 +14,7 @@ struct State {
     std::ofstream file;
     bool memoryOn = false;
     std::vector<Event> events;
+    std::function<void(const Event&)> observer;
 };
 
 State& state() {
@@ -57,15 +58,16 @@ std::string toJsonLine(const Event& e) {
 
 void emit(const std::string& ev, const std::vector<Field>& fields) {
     State& s = state();
-    if (!s.file.is_open() && !s.memoryOn) return;
+    if (!s.file.is_open() && !s.memoryOn && !s.observer) return;
     Event e{roundMillis(s.clock()), ev, fields};
     if (s.file.is_open()) s.file << toJsonLine(e) << '\n' << std::flush;
+    if (s.observer) s.observer(e);
     if (s.memoryOn) s.events.push_back(std::move(e));
 }
 
 void emit(const std::string& ev, std::initializer_list<Field> fields) {
     State& s = state();
-    if (!s.file.is_open() && !s.memoryOn) return;
+    if (!s.file.is_open() && !s.memoryOn && !s.observer) return;
     emit(ev, std::vector<Field>(fields));
 }
 
@@ -79,6 +81,8 @@ bool openFile(const std::string& path) {
 }
 
 void closeFile() { state().file.close(); }
+
+void setObserver(std::function<void(const Event&)> observer) { state().observer = std::move(observer); }
 
 void enableMemory(bool on) { state().memoryOn = on; }
 const std::vector<Event>& memory() { return state().events; }

@@ -54,6 +54,9 @@ void enableMemory(bool on);
 const std::vector<Event>& memory();
 void clearMemory();
 
+// Hears every event as it is emitted (the autoplay waits on them); an empty function stops it.
+void setObserver(std::function<void(const Event&)> observer);
+
 // Formats one event as its JSON line (without the newline).
 std::string toJsonLine(const Event& e);
 
