@@ -36,44 +36,51 @@ TEST(Demo, TheAutoplayPlaysTheWholeStoryWithALinePerLevelAndStage) {
     ASSERT_TRUE(WIFEXITED(raw));
     ASSERT_EQ(WEXITSTATUS(raw), 0) << err.substr(err.size() > 3000 ? err.size() - 3000 : 0);
 
-    const std::vector<std::string> story = {"MainMenu",
-                                            "GamePlaySceneShopping",
-                                            "GamePlaySceneBreakfast",
-                                            "GamePlaySceneDecoration",
-                                            "GamePlaySceneMakeUp",
-                                            "GamePlaySceneWedding"};
+    // The screens of the story (autoplay/story.txt), each visit in its order, to the end.
+    std::vector<std::string> story;
+    std::ifstream storyFile(std::string(WEDDING_SOURCE_ASSETS) + "/../autoplay/story.txt");
+    for (std::string line; std::getline(storyFile, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        if (std::string screen; words >> screen) story.push_back(screen);
+    }
+    ASSERT_GE(story.size(), 6u);
     std::vector<std::string> scenes;
     std::ifstream trace(dir / "trace.jsonl");
     for (std::string line; std::getline(trace, line);) {
         auto e = nlohmann::json::parse(line);
         if (e["ev"] == "scene") scenes.push_back(e["name"]);
     }
-    EXPECT_EQ(scenes, story) << "each screen once, in story order, to the end";
+    EXPECT_EQ(scenes, story) << "each screen in story order, to the end";
 
-    // Per level: its stages numbered 1..K, each once, in order, and the level's own line first.
-    const std::regex stageLine(R"(^autoplay: level (\d) (\S+), stage (\d+)/(\d+): .+ \(t [0-9.]+ s\)$)");
-    std::map<std::string, std::vector<int>> stagesSeen;
+    // Per visit: the screen's line, then its stages numbered 1..K, each once, in order, every one done.
+    const std::regex stageLine(R"(^autoplay: (level (\d) )?(\S+), stage (\d+)/(\d+): .+ \(t [0-9.]+ s\)$)");
+    const std::vector<std::string> levels = {"MainMenu",
+                                             "GamePlaySceneShopping",
+                                             "GamePlaySceneBreakfast",
+                                             "GamePlaySceneDecoration",
+                                             "GamePlaySceneMakeUp",
+                                             "GamePlaySceneWedding"};
     std::vector<std::string> screenLines;
+    int stagesDone = 0, stagesOwed = 0;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
         if (std::regex_match(line, m, stageLine)) {
-            EXPECT_EQ(story.at(std::stoi(m[1])), m[2].str()) << line;
-            ASSERT_FALSE(screenLines.empty()) << "a stage before its level's line: " << line;
-            EXPECT_EQ(screenLines.back(), m[2].str()) << line;
-            std::vector<int>& seen = stagesSeen[m[2]];
-            seen.push_back(std::stoi(m[3]));
-            EXPECT_EQ(seen.size(), size_t(std::stoi(m[3]))) << line;
-            if (std::stoi(m[3]) == std::stoi(m[4])) seen.push_back(0);  // all of them
+            ASSERT_FALSE(screenLines.empty()) << "a stage before its screen's line: " << line;
+            EXPECT_EQ(screenLines.back(), m[3].str()) << line;
+            if (m[1].matched) {
+                EXPECT_EQ(levels.at(std::stoi(m[2])), m[3].str()) << line;
+            }
+            EXPECT_EQ(std::stoi(m[4]), ++stagesDone) << line;
+            stagesOwed = std::stoi(m[5]);
         } else if (line.rfind("autoplay: ", 0) == 0 && line.find(", stage ") == std::string::npos) {
+            EXPECT_EQ(stagesDone, stagesOwed) << "not every stage was done before " << line;
             screenLines.push_back(line.substr(10, line.find(':', 10) - 10));
+            stagesDone = stagesOwed = 0;
         }
     }
-    EXPECT_EQ(std::vector<std::string>(screenLines.begin(), screenLines.begin() + story.size()), story);
-    for (size_t level = 1; level < story.size(); ++level) {
-        const std::vector<int>& seen = stagesSeen[story[level]];
-        EXPECT_TRUE(!seen.empty() && seen.back() == 0) << story[level] << ": not every stage was announced";
-    }
+    EXPECT_EQ(stagesDone, stagesOwed) << "not every stage of the last screen was done";
+    EXPECT_EQ(screenLines, story);
     EXPECT_NE(err.find("the story is over"), std::string::npos);
 
     // At least one picture of every screen, named after it.

@@ -3,6 +3,7 @@
 // assets, and the trace shows the cake decorated and photographed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,8 +23,8 @@ TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
     fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "breakfast-autoplay";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // Long enough to reach the venue; later levels may end the run first on their own.
-    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seconds 600" +
+    // Long enough to reach the venue (the story plays the tailor shop three times first).
+    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seconds 900" +
                           " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
                           " >" + (dir / "out.txt").string() + " 2>&1";
     int raw = std::system(command.c_str());
@@ -44,10 +45,13 @@ TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
         if (e["name"] == "GamePlaySceneBreakfast" && kitchenStart < 0) kitchenStart = e["t"];
         if (e["name"] == "GamePlaySceneDecoration" && venueStart < 0) venueStart = e["t"];
     }
-    const std::vector<std::string> story = {"MainMenu", "GamePlaySceneShopping", "GamePlaySceneBreakfast",
-                                            "GamePlaySceneDecoration"};
-    ASSERT_GE(scenes.size(), story.size()) << out.str();
-    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4), story);
+    ASSERT_FALSE(scenes.empty()) << out.str();
+    EXPECT_EQ(scenes.front(), "MainMenu");
+    auto kitchen = std::find(scenes.begin(), scenes.end(), "GamePlaySceneBreakfast");
+    ASSERT_NE(kitchen, scenes.end()) << out.str();
+    ASSERT_NE(kitchen + 1, scenes.end()) << out.str();
+    EXPECT_EQ(*(kitchen - 1), "GamePlaySceneShopping");
+    EXPECT_EQ(*(kitchen + 1), "GamePlaySceneDecoration");
 
     int handsDone = 0, photos = 0;
     for (const auto& e : trace) {

@@ -31,22 +31,21 @@ TEST(DecorationStory, AutoplayFromTheMainMenuDecoratesTheVenueAndKeepsTheChoices
     for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
     ASSERT_FALSE(trace.empty());
 
-    // The screens up to the venue, and where the venue's part of the run ends.
+    // The screens up to the venue's first visit, and where it ends (the story replays it).
     // The venue is built (and its keys reset) while the screen before it is still showing.
     std::vector<std::string> scenes;
     size_t before = 0, begin = trace.size(), end = trace.size();
     for (size_t i = 0; i < trace.size(); ++i) {
         if (trace[i]["ev"] != "scene") continue;
         scenes.push_back(trace[i]["name"]);
-        if (trace[i]["name"] == "GamePlaySceneDecoration") begin = i;
+        if (begin == trace.size() && trace[i]["name"] == "GamePlaySceneDecoration") begin = i;
         else if (begin == trace.size()) before = i;
         else if (end == trace.size()) end = i;
     }
-    ASSERT_GE(scenes.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4),
-              (std::vector<std::string>{"MainMenu", "GamePlaySceneShopping", "GamePlaySceneBreakfast",
-                                        "GamePlaySceneDecoration"}));
     ASSERT_LT(begin, trace.size()) << "level 3 never came";
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes.front(), "MainMenu");
+    EXPECT_EQ(trace[before]["name"], "GamePlaySceneBreakfast") << "the venue comes after the kitchen";
 
     // Strict assets: nothing was missing up to the end of level 3 (a later level may still stop the run).
     for (size_t i = 0; i < end; ++i)
@@ -62,8 +61,13 @@ TEST(DecorationStory, AutoplayFromTheMainMenuDecoratesTheVenueAndKeepsTheChoices
             written[e["key"].get<std::string>().back() - '0'].push_back(e["value"]);
         popup = popup || (e["ev"] == "anim" && e["file"] == "levelUpMenu.csb" && e["name"] == "ToyRewardGiven");
     }
+    // (A replay's venue is built, and resets them, while this one's popup still shows.)
     const int chosen[] = {4, 5, 1, 2};
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(written[c], (std::vector<int>{0, chosen[c]})) << "MakeUpThing" << c;
+    for (int c = 0; c < 4; ++c) {
+        ASSERT_GE(written[c].size(), 2u) << "MakeUpThing" << c;
+        EXPECT_EQ(std::vector<int>(written[c].begin(), written[c].begin() + 2), (std::vector<int>{0, chosen[c]}))
+            << "MakeUpThing" << c;
+    }
     EXPECT_TRUE(popup) << "the level-complete popup of level 3";
 }
 
