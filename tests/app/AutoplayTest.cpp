@@ -1,0 +1,234 @@
+// The autoplay checks the story as it plays it: its plans are data files
+// (autoplay/), each stage waits for its own signal, and a stage that does not
+// complete fails the run with one line naming the level, the stage and what
+// it waited for. Here stages are broken on purpose: in small fixture plans,
+// and in a copy of the shipped plans with one signal changed.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayStory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using wedding::PlanStep;
+using wedding::ScriptOp;
+
+const fs::path kShippedPlans = fs::path(WEDDING_SOURCE_ASSETS).parent_path() / "autoplay";
+
+fs::path scratch(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("wedding-autoplay-test-" + std::to_string(::getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string err;
+};
+
+// `wedding --headless --autoplay` with the plans in `plans`.
+ProgramRun autoplay(const fs::path& dir, const fs::path& plans, const std::string& args = "") {
+    const std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 4" +
+                                " --plans " + plans.string() + " --data-dir " + (dir / "data").string() + " " +
+                                args + " 2>" + (dir / "stderr.txt").string();
+    ProgramRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::stringstream err;
+    err << std::ifstream(dir / "stderr.txt").rdbuf();
+    run.err = err.str();
+    return run;
+}
+
+// A plan folder: story.txt and the plans, NAME -> text.
+fs::path writePlans(const fs::path& dir, const std::string& story,
+                    const std::vector<std::pair<std::string, std::string>>& plans) {
+    fs::path folder = dir / "plans";
+    fs::create_directories(folder);
+    std::ofstream(folder / "story.txt") << story;
+    for (const auto& [name, text] : plans) std::ofstream(folder / (name + ".plan")) << text;
+    return folder;
+}
+
+// The lines of a run's standard error that start with "autoplay: failed".
+std::vector<std::string> failures(const std::string& err) {
+    std::vector<std::string> out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("autoplay: failed", 0) == 0) out.push_back(line);
+    return out;
+}
+
+const char* const kPressPlay =
+    "stage press play\n"
+    "await anim file=MainplayBtn.csb name=ani within 10\n"
+    "wait 0.2\n"
+    "tap @playBtn\n"
+    "done scene within 5\n";
+
+TEST(Autoplay, AStageThatDoesNotCompleteFailsTheRunWithOneLineNamingItsLevelStageAndSignal) {
+    struct Case {
+        const char* name;
+        std::string story;
+        std::vector<std::pair<std::string, std::string>> plans;
+        const char* args;
+        const char* line;  // the failure line, up to its time
+    };
+    const std::vector<Case> cases = {
+        {"an event that never comes", "MainMenu menu\n",
+         {{"menu", "stage wait for the intro\ndone anim name=neverPlayed within 2\n"}}, "",
+         "autoplay: failed at MainMenu, stage 1/1 (wait for the intro): no anim name=neverPlayed within 2 s"},
+        {"a node that never shows", "GamePlaySceneBreakfast shelf\n",
+         {{"shelf", "stage the shelf\nawait anim node=CabinBg name=itemAni0 within 10\ndone shown @nowhere within 1\n"}},
+         "--level 2",
+         "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 1/1 (the shelf): no shown @nowhere within 1 s "
+         "(there is no such node)"},
+        {"a node the plan touches is not there", "MainMenu menu\n",
+         {{"menu", "stage press nothing\nwait 1\ntap @nowhere\ndone scene\n"}}, "",
+         "autoplay: failed at MainMenu, stage 1/1 (press nothing): no node 'nowhere' in the running scene"},
+        {"the screen changes before the stage is done", "MainMenu menu\nGamePlaySceneShopping menu\n",
+         {{"menu", "stage press play early\nawait anim file=MainplayBtn.csb name=ani within 10\nwait 0.2\n"
+                   "tap @playBtn\ndone anim name=neverPlayed within 10\n"}},
+         "",
+         "autoplay: failed at MainMenu, stage 1/1 (press play early): the screen changed to GamePlaySceneShopping "
+         "before it was done (waiting for anim name=neverPlayed)"},
+        {"a screen the story does not expect", "MainMenu menu\nGamePlaySceneBreakfast menu\n",
+         {{"menu", kPressPlay}}, "",
+         "autoplay: failed at MainMenu, stage 1/1 (press play): GamePlaySceneShopping came where the story goes on "
+         "to GamePlaySceneBreakfast"},
+        {"no next screen", "MainMenu menu\nGamePlaySceneShopping menu\n",
+         {{"menu", "stage the intro\ndone anim file=MainplayBtn.csb name=ani within 10\n"}}, "",
+         "autoplay: failed at MainMenu, stage 1/1 (the intro): no new screen came within 10 s (the story goes on to "
+         "GamePlaySceneShopping)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = scratch("broken");
+        ProgramRun run = autoplay(dir, writePlans(dir, c.story, c.plans), c.args);
+        EXPECT_EQ(run.status, 4) << run.err;
+        const std::vector<std::string> lines = failures(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_EQ(lines[0].substr(0, std::string(c.line).size()), c.line);
+        EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"( \(t [0-9.]+ s, (\S+\.plan line \d+|story\.txt)\)$)")))
+            << lines[0];
+    }
+}
+
+TEST(Autoplay, TheShippedStoryWithOneSignalBrokenFailsAtThatStage) {
+    fs::path dir = scratch("shipped-broken");
+    fs::copy(kShippedPlans, dir / "plans");
+    // The kitchen's oven: the cake panel never leaves, as if a timing change had lost it.
+    const fs::path plan = dir / "plans" / "level2.plan";
+    std::stringstream text;
+    text << std::ifstream(plan).rdbuf();
+    std::string s = text.str();
+    const std::string signal = "done anim name=RemoveCakeBg";
+    ASSERT_NE(s.find(signal), std::string::npos);
+    s.replace(s.find(signal), signal.size(), signal + "Lost");
+    std::ofstream(plan) << s;
+
+    ProgramRun run = autoplay(dir, dir / "plans", "--level 2");
+    EXPECT_EQ(run.status, 4) << run.err;
+    EXPECT_NE(run.err.find("autoplay: level 2 GamePlaySceneBreakfast, stage 2/9: the batter (t "), std::string::npos)
+        << "the stages before it are done";
+    const std::vector<std::string> lines = failures(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_EQ(lines[0].substr(0, 110),
+              "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 3/9 (the oven): no anim name=RemoveCakeBgLost "
+              "within");
+    EXPECT_EQ(run.err.find("stage 3/9: the oven ("), std::string::npos) << "a stage that failed is never announced";
+}
+
+TEST(Autoplay, AStageLineComesWhenItsSignalCameNotWhenItsFirstTouchWasSent) {
+    fs::path dir = scratch("timing");
+    // The play button's "ani" starts at 2.9 s; the stage's only touch comes at 0.5 s.
+    ProgramRun run = autoplay(dir,
+                       writePlans(dir, "MainMenu menu\n",
+                                  {{"menu", "stage the intro\nwait 0.5\ntap 10 10\ndone anim file=MainplayBtn.csb "
+                                            "name=ani within 10\n"}}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("autoplay: MainMenu, stage 1/1: the intro (t 2.9 s)"), std::string::npos) << run.err;
+}
+
+TEST(AutoplayPlans, MistakesInAPlanAreToldWithTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap 1 2\n", "p.plan line 1: input before the first stage"},
+        {"await scene\n", "p.plan line 1: await outside a stage"},
+        {"stage a\ntap 1 2\n", "p.plan line 2: the last stage has no done line"},
+        {"stage a\nstage b\ndone scene\n", "p.plan line 2: a stage begins before the last one had its done line"},
+        {"stage a\ndone scene within soon\n", "p.plan line 2: within needs a time in seconds"},
+        {"stage a\ndone at @tape 3\n", "p.plan line 2: at needs @node X Y [REACH]"},
+        {"stage a\ndone anim measure1\n", "p.plan line 2: event fields are written key=value: measure1"},
+        {"stage a\nset soundState bool false\ndone scene\n", "p.plan line 2: a plan never sets game state"},
+        {"stage a\nrub 1 2 3 4 5\ndone scene\n", "p.plan line 2: rub needs X1 Y1 X2 Y2 REACH MOVES [PERIOD]"},
+        {"stage a\nfly 2 3\ndone scene\n", "p.plan line 2: unknown command 'fly'"},
+        {"# nothing\n", "p.plan line 1: a plan has at least one stage"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(wedding::parsePlan("p", c.text, error)) << c.text;
+        EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << c.text;
+    }
+    // A plan folder that is not there, or a story naming a missing plan: the run stops before it starts.
+    fs::path dir = scratch("missing-plan");
+    ProgramRun run = autoplay(dir, writePlans(dir, "MainMenu menu\n", {}));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("autoplay plans: story.txt line 1: no plan "), std::string::npos) << run.err;
+}
+
+TEST(AutoplayPlans, SignalsStagesAndRubsReadAsWritten) {
+    std::string error;
+    auto steps = wedding::parsePlan("p",
+                                    "stage the pen, signed  # a comment\n"
+                                    "await effect file=\"sounds/Pencil Sounds.mp3\" within 4\n"
+                                    "rub 599 77 440 142 40 4 2\n"
+                                    "done at @tape 455 180 3\n",
+                                    error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 3u + 1 + 20 + 8 + 1);
+    EXPECT_EQ((*steps)[0].label, "the pen, signed");
+    EXPECT_EQ((*steps)[1].signal.text(), "effect file=\"sounds/Pencil Sounds.mp3\"");
+    EXPECT_DOUBLE_EQ((*steps)[1].withinSec, 4);
+    EXPECT_EQ((*steps)[1].where, "p.plan line 2");
+    // Down, ten glides a frame apart, then to and fro either side of the point, then up there.
+    EXPECT_EQ((*steps)[2].input.op, ScriptOp::Down);
+    EXPECT_EQ((*steps)[4].input.op, ScriptOp::Move);
+    EXPECT_FLOAT_EQ((*steps)[4].input.a.x, 599 - 15);
+    EXPECT_FLOAT_EQ((*steps)[22].input.a.x, 440);
+    EXPECT_FLOAT_EQ((*steps)[24].input.a.x, 400);
+    EXPECT_FLOAT_EQ((*steps)[26].input.a.x, 480);
+    EXPECT_FLOAT_EQ((*steps)[26].input.a.y, 142);
+    EXPECT_EQ((*steps)[31].input.op, ScriptOp::Up);
+    EXPECT_EQ(steps->back().kind, PlanStep::Kind::Done);
+    EXPECT_EQ(steps->back().signal.text(), "at @tape 455 180 3");
+    EXPECT_DOUBLE_EQ(steps->back().withinSec, wedding::kDefaultWithinSec);
+}
+
+TEST(AutoplayPlans, TheShippedStoryReadsAndEveryLevelHasAPlan) {
+    std::string error;
+    auto story = wedding::loadStory(kShippedPlans.string(), error);
+    ASSERT_TRUE(story) << error;
+    for (const char* screen : {"MainMenu", "GamePlaySceneShopping", "GamePlaySceneBreakfast",
+                               "GamePlaySceneDecoration", "GamePlaySceneMakeUp", "GamePlaySceneWedding"})
+        EXPECT_FALSE(story->gestures(screen).empty()) << screen << " has no gestures for the monkey";
+    EXPECT_EQ(story->visits.front().screen, "MainMenu");
+    EXPECT_EQ(story->visits.back().stages().back(), "the last popup: the story is over");
+}
+
+}  // namespace
