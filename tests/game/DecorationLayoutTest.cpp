@@ -50,7 +50,10 @@ TEST(DecorationLayouts, LoopsJoinCleanly) {
         last.playToEnd(anim);
         for (const auto& [path, property] : first.tracksOf(anim)) {
             json a = first.trackValue(path, property, range[0]), b = last.trackValue(path, property, range[1]);
-            bool unseen = !first.worldBox(path).meetsScreen() && !last.worldBox(path).meetsScreen();
+            // Off the screen or hidden at both ends, a jump shows nothing.
+            bool hidden = first.trackValue(path, "visible", range[0]) == json(false) &&
+                          last.trackValue(path, "visible", range[1]) == json(false);
+            bool unseen = hidden || (!first.worldBox(path).meetsScreen() && !last.worldBox(path).meetsScreen());
             EXPECT_TRUE(sameValue(a, b) || unseen)
                 << file << " " << anim << ": " << path << "." << property << " jumps from " << a << " to " << b;
         }

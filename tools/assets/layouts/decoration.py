@@ -226,6 +226,33 @@ def drop_places():
     return nodes
 
 
+# The drag each waiting thing needs, shown in its hint loop: (hand, loop, from, to). The
+# loop's first frame is where a pick pauses the timeline, so the hand is hidden there and
+# the code's hand takes over while the thing is held.
+DRAG_HINTS = [
+    ("dragHint1", (210, 270), FLOWER_BUTTONS[0], (546, 430)),
+    ("dragHint2", (360, 420), FLOWER_BUTTONS[1], (546, 430)),
+    ("dragHint3", (470, 530), FLOWER_BUTTONS[2], (546, 430)),
+    ("dragHintMusic1", (680, 740), MUSIC_HOME[0], MUSIC_SPOT),
+    ("dragHintMusic2", (815, 870), MUSIC_HOME[1], MUSIC_SPOT),
+    ("dragHintPlate", (935, 995), PLATE_HOME, PLATE_AT),
+]
+FINGER_TIP = 50  # the hand picture's fingertip is this far above its middle
+
+
+def drag_hints(tl):
+    """A hand that presses on the thing, carries it to where it goes and lets go, once a loop."""
+    hands = []
+    for name, (start, end), (fx, fy), (tx, ty) in DRAG_HINTS:
+        a, b = (fx, fy - FINGER_TIP), (tx, ty - FINGER_TIP)
+        tl.keys(name, "visible", (0, False), (start + 1, True), (end - 1, False))
+        tl.keys(name, "opacity", (start, 0), (start + 6, 255), (end - 8, 255), (end - 2, 0))
+        tl.keys(name, "position", (start, a), (start + 12, a, "sineInOut"), (end - 14, b), (end, b))
+        tl.keys(name, "scale", (start, 1), (start + 8, 0.85), (end - 14, 0.85), (end - 8, 1), (end, 1))
+        hands.append(sprite(name, "hand-XS.png", a, visible=False))
+    return hands
+
+
 def venue():
     tl = Timeline()
     tl.anim("grid1In", 0, 60).anim("gridOut", 1100, 1160).anim("gridBlink", 1170, 1230)
@@ -253,6 +280,7 @@ def venue():
         *book(tl),
         *flowers(tl),
         *plate(tl),
+        *drag_hints(tl),
         picker(),
         *drop_places(),
         sprite("selecItem", "Decoration/item_0/small/1.png", (800, 300), visible=False),
