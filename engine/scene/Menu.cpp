@@ -1,9 +1,8 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/scene/Shown.h"
-
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Shown.h"
 
 namespace engine {
 
