@@ -2,9 +2,36 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <cstdio>
+
+#include "app/Program.h"
+
 #include "engine/files/FileUtils.h"
 
 namespace wedding {
+
+namespace {
+
+// A number of seconds a run can reach: NaN never compares as reached, and inf never comes.
+const CLI::Validator kFiniteSeconds(
+    [](std::string& text) {
+        double v = 0;
+        if (!CLI::detail::lexical_cast(text, v) || !std::isfinite(v) || v < 0)
+            return "a number of seconds, 0 or more, is wanted (not " + text + ")";
+        return std::string();
+    },
+    "SECONDS");
+
+// The parser's message as one line (some hold line breaks).
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     Options o;
@@ -21,10 +48,9 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--trace", o.traceFile, "Write the JSON-lines event trace to this file");
     cli.add_option("--seed", o.seed, "Seed for the game's random generator (default 1)");
     cli.add_flag("--strict-assets", o.strictAssets, "Fail the run on any missing asset");
-    cli.add_option("--seconds", o.seconds, "Stop after this many game seconds")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after this many game seconds")->check(kFiniteSeconds);
     cli.add_option("--shots", o.shotsDir, "Write rendered frames as PNG files into this directory");
-    cli.add_option("--shot-every", o.shotEverySec, "Seconds of game time between two shots")
-        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--shot-every", o.shotEverySec, "Seconds of game time between two shots")->check(kFiniteSeconds);
     cli.add_flag("--autoplay", o.autoplay, "Play the story like a player would")->excludes("--script");
     cli.add_option("--plans", o.plansDir, "The autoplay's plan folder (default: autoplay/ beside the assets)")
         ->check(CLI::ExistingDirectory);
@@ -42,7 +68,13 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        exitCode = cli.exit(e);
+        // --help prints the options and succeeds; every usage error is status 2, as the README says.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            exitCode = cli.exit(e);
+        } else {
+            std::fprintf(stderr, "wedding: %s (--help lists the options)\n", oneLine(e.what()).c_str());
+            exitCode = kExitUsage;
+        }
         return std::nullopt;
     }
     return o;

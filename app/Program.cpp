@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -24,7 +23,9 @@
 #include "app/DemoScene.h"
 #include "app/Monkey.h"
 #include "app/Recorder.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptPlayer.h"
+#include "app/StopRequests.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
@@ -235,6 +236,7 @@ void shutDown(int code) {
 
 // Why a run must stop now, if it must: a status, or -1 to go on.
 int stopStatus(Session& s, long long framesRun) {
+    if (int status = stopRequested(s.options.traceFile); status >= 0) return status;
     Director& director = Director::instance();
     // The monkey opens the game again when it quits.
     if (s.monkey) s.monkey->relaunchIfEnded();
@@ -462,14 +464,13 @@ void limitAllocatorArenas() {
 
 int runProgram(const Options& options) {
     limitAllocatorArenas();
+    installStopSignals();
     Session s(options);
     std::vector<ScriptCommand> commands;
     if (!options.scriptFile.empty()) {
-        std::ifstream in(options.scriptFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        auto script = parseScript(text.str(), error);
+        std::string text, error;
+        std::optional<Script> script;
+        if (readScriptFile(options.scriptFile, text, error)) script = parseScript(text, error);
         if (!script) {
             std::fprintf(stderr, "script %s: %s\n", options.scriptFile.c_str(), error.c_str());
             return kExitUsage;

@@ -1,5 +1,6 @@
 #include "engine/base/Trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,7 @@ namespace {
 struct State {
     std::function<double()> clock = [] { return 0.0; };
     std::ofstream file;
+    int fileErrno = 0;  // why the file stopped taking lines (0 while it takes them)
     bool memoryOn = false;
     std::vector<Event> events;
     std::function<void(const Event&)> observer;
@@ -60,7 +62,11 @@ void emit(const std::string& ev, const std::vector<Field>& fields) {
     State& s = state();
     if (!s.file.is_open() && !s.memoryOn && !s.observer) return;
     Event e{roundMillis(s.clock()), ev, fields};
-    if (s.file.is_open()) s.file << toJsonLine(e) << '\n' << std::flush;
+    if (s.file.is_open() && s.fileErrno == 0) {
+        errno = 0;
+        s.file << toJsonLine(e) << '\n' << std::flush;
+        if (!s.file.good()) s.fileErrno = errno ? errno : EIO;
+    }
     if (s.observer) s.observer(e);
     if (s.memoryOn) s.events.push_back(std::move(e));
 }
@@ -76,9 +82,12 @@ void setClock(std::function<double()> clock) { state().clock = std::move(clock);
 bool openFile(const std::string& path) {
     State& s = state();
     s.file.close();
+    s.fileErrno = 0;
     s.file.open(path, std::ios::out | std::ios::trunc);
     return s.file.is_open();
 }
+
+int fileError() { return state().fileErrno; }
 
 void closeFile() { state().file.close(); }
 

@@ -48,6 +48,8 @@ void setClock(std::function<double()> clock);
 // Writes the JSON lines to `path` (truncating it). Returns false if it cannot be opened.
 bool openFile(const std::string& path);
 void closeFile();
+// The errno of the first line the file did not take (a full disk, /dev/full), 0 while every line went in.
+int fileError();
 
 // Keeps events in memory (tests); clearMemory empties it.
 void enableMemory(bool on);

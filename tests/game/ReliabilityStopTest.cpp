@@ -1,0 +1,116 @@
+// How a run ends from outside: every usage error with status 2 and one line
+// (the parser's own codes 104 to 114 came out before, --seconds nan ran for
+// ever, --script /dev/zero read until memory ran out, a trace to /dev/full
+// ended 0 in silence), and SIGINT / SIGTERM ending even a headless run that
+// drew frames (SDL made them quit events that run never read).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/ReliabilityProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using reliability::scratch;
+
+struct Ended {
+    int status = -1;
+    std::vector<std::string> errLines;
+};
+
+Ended runArgs(const std::string& args, const fs::path& dir) {
+    const fs::path err = dir / "stderr.txt";
+    const std::string command = "timeout -s KILL 60 " + std::string(WEDDING_BINARY) + " " + args +
+                                " >/dev/null 2>" + err.string();
+    const int raw = std::system(command.c_str());
+    Ended e;
+    e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(err);
+    for (std::string line; std::getline(in, line);) e.errLines.push_back(line);
+    return e;
+}
+
+TEST(ReliabilityStop, EveryUsageErrorIsStatusTwoWithOneLine) {
+    const fs::path dir = scratch("usage");
+    std::ofstream(dir / "long.script") << "wait 0.1\ntap " << std::string(5000, '1') << " 1\n";
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const std::vector<std::string> cases = {
+        "--bogus",
+        "--headless --seconds",
+        "--headless --seconds nan",
+        "--headless --seconds inf",
+        "--headless --seconds -1",
+        "--headless --seconds 1 --shot-every nan --shots " + dir.string(),
+        "--headless --seed x",
+        "--headless --level 9",
+        "--headless --monkey 5 --autoplay",
+        "--headless --script " + (dir / "absent.script").string(),
+        "--headless --script /dev/zero",
+        "--headless --script " + (dir / "long.script").string(),
+        "--headless",
+    };
+    for (const std::string& args : cases) {
+        SCOPED_TRACE(args);
+        const Ended e = runArgs(args + data, dir);
+        EXPECT_EQ(e.status, 2);
+        ASSERT_EQ(e.errLines.size(), 1u);
+        EXPECT_FALSE(e.errLines[0].empty());
+    }
+    // The game logs as it starts; the trace's failure is the one line about it.
+    const Ended full = runArgs("--headless --seconds 5 --trace /dev/full" + data, dir);
+    EXPECT_EQ(full.status, 2);
+    int said = 0;
+    for (const std::string& line : full.errLines) said += line.find("cannot write the trace file /dev/full") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(runArgs("--help", dir).status, 0);
+}
+
+TEST(ReliabilityStop, SigintAndSigtermEndAHeadlessRunWithItsExitEvent) {
+    const struct {
+        int sig;
+        int status;
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sig);
+        const fs::path dir = scratch("signal-" + std::to_string(c.sig));
+        const fs::path trace = dir / "trace.jsonl";
+        // Shots make the run draw, so SDL is set up as it was when the signals were lost.
+        const pid_t pid = reliability::startWedding("--seconds 100000 --shots " + (dir / "shots").string() +
+                                                        " --shot-every 1000 --data-dir " + (dir / "data").string() +
+                                                        " --trace " + trace.string(),
+                                                    dir);
+        ASSERT_GT(pid, 0);
+        // Under way: the first shot is written.
+        for (int i = 0; i < 300 && !fs::exists(dir / "shots" / "shot-0000-MainMenu.png"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(fs::exists(dir / "shots" / "shot-0000-MainMenu.png"));
+        ::kill(pid, c.sig);
+        int raw = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 100 && (ended = ::waitpid(pid, &raw, WNOHANG)) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (ended == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &raw, 0);
+            FAIL() << "the run did not end within 5 s of the signal";
+        }
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), c.status);
+        std::ifstream in(trace);
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        EXPECT_NE(last.find(R"("ev":"exit","code":)" + std::to_string(c.status)), std::string::npos) << last;
+    }
+}
+
+}  // namespace
