@@ -16,7 +16,8 @@ inline constexpr int kExitAutoplayFailed = 4;  // an autoplay stage did not comp
 int runProgram(const Options& options);
 
 // Limits the allocator to two arenas (the renderer's and the decoders' threads each kept
-// one of their own full of freed pictures); called by runProgram, and by the bench.
+// one of their own full of freed pictures) and takes blocks of 256 KiB and more straight
+// from the system (freed pictures return to it); called by runProgram, and by the bench.
 void limitAllocatorArenas();
 
 // The asset root the program would use (--assets, else next to the program).
