@@ -1,5 +1,7 @@
 #include "bench/story/StoryGame.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -78,6 +80,17 @@ StoryAutoplay::StoryAutoplay() {
 
 StoryAutoplay::~StoryAutoplay() { engine::trace::setObserver(nullptr); }
 
+// The bench steps frames without drawing them, so a photo would wait for a frame forever (and
+// the autoplay fail its stage): it gets a blank one, written like any photo. The level answers
+// the same either way (the popup, the frame's buttons back).
+void StoryAutoplay::answerPhotos() {
+    if (!engine::capturePending()) return;
+    std::shared_ptr<SDL_Surface> blank(SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32),
+                                       SDL_FreeSurface);
+    engine::fulfilCaptures(blank);
+    engine::deliverCaptures(true);
+}
+
 void StoryAutoplay::followScene() {
     engine::Scene* scene = Director::instance().runningScene();
     if (!scene || scene == lastScene_) return;
@@ -94,6 +107,7 @@ bool StoryAutoplay::step() {
         return false;
     }
     director.stepFrame();
+    answerPhotos();
     player_.afterFrame();
     ++frames_;
     autoplay_->afterFrame(director.gameTime());

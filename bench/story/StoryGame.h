@@ -39,6 +39,7 @@ public:
 
 private:
     void followScene();
+    void answerPhotos();
 
     wedding::ScriptPlayer player_;
     std::unique_ptr<wedding::Autoplay> autoplay_;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +150,32 @@ TEST(Autoplay, TheShippedStoryWithOneSignalBrokenFailsAtThatStage) {
               "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 3/9 (the oven): no anim name=RemoveCakeBgLost "
               "within");
     EXPECT_EQ(run.err.find("stage 3/9: the oven ("), std::string::npos) << "a stage that failed is never announced";
+}
+
+TEST(Autoplay, TheShippedStoryHoldsWithEveryWaitOfItsPlansAFrameLongerOrShorter) {
+    // The game's timings move by a frame now and then; each stage waits on its signal, so the
+    // plans' own waits only need a frame's slack either way.
+    for (const double shift : {1.0 / 30, -1.0 / 30}) {
+        SCOPED_TRACE(shift);
+        fs::path dir = scratch(shift > 0 ? "waits-longer" : "waits-shorter");
+        fs::copy(kShippedPlans, dir / "plans");
+        for (const auto& entry : fs::directory_iterator(dir / "plans")) {
+            if (entry.path().extension() != ".plan") continue;
+            std::ifstream in(entry.path());
+            std::string out;
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind("wait ", 0) == 0)
+                    line = "wait " + std::to_string(std::max(0.0, std::stod(line.substr(5)) + shift));
+                out += line + "\n";
+            }
+            in.close();
+            std::ofstream(entry.path()) << out;
+        }
+        ProgramRun run = autoplay(dir, dir / "plans");
+        EXPECT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+        EXPECT_TRUE(failures(run.err).empty());
+        EXPECT_NE(run.err.find("stage 8/8: the last popup: the story is over (t "), std::string::npos);
+    }
 }
 
 TEST(Autoplay, AStageLineComesWhenItsSignalCameNotWhenItsFirstTouchWasSent) {
