@@ -1,54 +1,81 @@
 """Sounds of the kitchen: pouring, the mixer, the knife, the stove, things set
 down, the finished-step chime and the girl's happy words. The looping ones
-(sugar, liquid, mixer, knife, stove) fade in and out softly so their joins
-don't click."""
-from wedlib import audio
+(sugar, liquid, mixer, knife, stove) are built to run on into their own start."""
+import random
+
+from wedlib import audio, foley, loudness, samples
 from sounds.effects import synth, finish, notes
 from sounds.voices import say
 
 
-def loop_edges(seconds):
-    return ["fade", "q", 0.05, seconds, 0.05]
+def track_wav(name, track):
+    wav = audio.tmp(f"{name}.wav")
+    track.write(wav)
+    return wav
 
 
 def sugar_pouring(out):
-    # Fine grains hissing down, rustling a little.
-    grains = synth("sugar", 3.0, "pinknoise", "highpass", 3000, "tremolo", 17, 60)
-    finish([grains], out, "vol", 0.6, *loop_edges(3.0))
+    """Sugar running out of the bag: thousands of grains ticking, in a bright hiss
+    that swells and ebbs as the stream wavers (a 3 s loop)."""
+    track = audio.Track(3.0, wrap=True)
+    foley.grains(track, 5000, seed=3, gain=0.35, swell=0.35, swell_hz=1 / 1.5)
+    ready = audio.tmp("sugar-ready.wav")
+    foley.seamless(track_wav("sugar", track), ready, 3.0, "highpass", 1500, "lowpass", 11000)
+    finish([ready], out)
 
 
 def pouring_liquid(out):
-    # A gurgling stream: low filtered noise, wobbling.
-    stream = synth("liquid", 3.0, "brownnoise", "bandpass", 500, 300, "tremolo", 6, 70)
-    finish([stream], out, *loop_edges(3.0))
+    """Milk poured into the bowl: a stream of bubbles over a low rushing (a 3 s loop)."""
+    track = audio.Track(3.0, wrap=True)
+    foley.bubbles(track, 70, 350, 1800, seed=5)
+    foley.grains(track, 3000, seed=6, length=0.004, gain=0.012)  # the stream's rush
+    ready = audio.tmp("liquid-ready.wav")
+    foley.seamless(track_wav("liquid", track), ready, 3.0, "lowpass", 4000)
+    finish([ready], out)
 
 
 def grinder(out):
-    # The mixer's motor: a buzzing hum with a whirr on top.
-    hum = synth("grind-hum", 3.0, "sawtooth", 110, "tremolo", 30, 40, "lowpass", 1200)
-    whirr = synth("grind-whirr", 3.0, "pinknoise", "bandpass", 1800, 600, "vol", 0.4)
-    both = audio.tmp("grind-mix.wav")
-    audio.sox("-m", hum, whirr, both)
-    finish([both], out, *loop_edges(3.0))
+    """The hand mixer: its motor's buzz with a whine on top, and the beaters
+    swishing through the batter ten times a second (a 3 s loop)."""
+    track = audio.Track(3.0, wrap=True)
+    foley.motor(track, 160, 40, 0.015, 0.7, gain=0.5)
+    swish = audio.Track(3.0, wrap=True)
+    foley.grains(swish, 6000, seed=9, length=0.003, gain=0.035, swell=0.9, swell_hz=10)
+    for i, v in enumerate(swish.buf):
+        track.buf[i] += v
+    ready = audio.tmp("grind-ready.wav")
+    foley.seamless(track_wav("grind", track), ready, 3.0, "lowpass", 6000)
+    finish([ready], out)
 
 
 def knife(out):
-    # Chop, chop, chop on the wooden board.
-    chop = synth("chop", 0.05, "brownnoise", "fade", "q", 0, 0.05, 0.045, "lowpass", 2500)
-    thud = synth("chop-thud", 0.06, "sine", "220:90", "fade", "q", 0, 0.06, 0.05)
-    gap = synth("chop-gap", 0.14, "sine", 0, "vol", 0)
-    one = audio.tmp("chop-one.wav")
-    audio.sox("-m", chop, thud, one)
-    finish([one, gap] * 8, out)
+    """Chop, chop on the wooden board: the blade's tick and the board's knock,
+    a little uneven, six chops in a 1.8 s loop."""
+    track = audio.Track(1.8, wrap=True)
+    rng = random.Random(4)
+    board = [(180, 1.0), (430, 0.6), (790, 0.35), (1350, 0.2)]
+    for k in range(6):
+        at = k * 0.3 + (rng.uniform(-0.02, 0.02) if k else 0.0)
+        track.add(at, foley.knock(board, 0.018, rng.uniform(0.7, 1.0), seed=k))
+    finish([track_wav("knife", track)], out)
 
 
 def stove(out):
-    # Gas flame: a soft roar with small crackles.
-    roar = synth("stove-roar", 4.0, "brownnoise", "lowpass", 700, "vol", 0.8)
-    crackle = synth("stove-crackle", 4.0, "pinknoise", "highpass", 4000, "tremolo", 11, 90, "vol", 0.3)
-    both = audio.tmp("stove-mix.wav")
-    audio.sox("-m", roar, crackle, both)
-    finish([both], out, *loop_edges(4.0))
+    """The gas flame: a recorded steam hiss, darkened into a roar, with a
+    record's crackle for the flame's small pops (a 3 s loop; recordings CC0)."""
+    roar = audio.tmp("stove-roar.wav")
+    loudness.write(samples.read("ambi_sauna"), roar)
+    dark, crackle = audio.tmp("stove-dark.wav"), audio.tmp("stove-crackle.wav")
+    audio.sox(roar, dark, "lowpass", 900, "lowpass", 900, "gain", 12)
+    loudness.write(samples.read("vinyl_hiss"), crackle)
+    bright = audio.tmp("stove-bright.wav")
+    audio.sox(crackle, bright, "highpass", 1500)
+    mixed = audio.tmp("stove-mixed.wav")
+    audio.sox("-m", "-v", 1.0, dark, "-v", 0.5, bright, mixed, "trim", 0, 8)
+    looped = samples.loop(loudness.read(mixed), 1.0, 3.0)
+    ready = audio.tmp("stove-ready.wav")
+    loudness.write(looped, ready)
+    finish([ready], out)
 
 
 def put_down(out):

@@ -1,6 +1,6 @@
 """Level 3's sounds: the girl's lines while the venue is decorated, the whoosh of
 a placed flower and the snip-snip that plays while a placed thing settles."""
-from wedlib import audio
+from wedlib import audio, loudness, samples
 from sounds.effects import synth, finish, notes
 from sounds.voices import say
 
@@ -10,10 +10,10 @@ PICKED = ["Nice choice!", "I love this one!", "Ooh, pretty!", "Let's put it ther
 
 
 def whoosh(out):
-    # A soft swish of air going down into place.
-    wav = synth("deco-whoosh", 0.45, "pinknoise", "fade", "q", 0.08, 0.45, 0.25, "bandpass", "1200", "2q",
-                "vol", 0.8)
-    finish([wav], out, "reverb", 10)
+    """A soft swish of air as a thing goes down into place (recorded)."""
+    swoosh = audio.tmp("deco-swoosh.wav")
+    loudness.write(samples.read("perc_swoosh"), swoosh)
+    finish([swoosh], out, "silence", 1, 0.002, "0.5%")
 
 
 def snips(out):

@@ -1,7 +1,11 @@
 """Sounds of the tailor shop: the girl's and the tailor's lines, cheers, and the tools
 (chalk, scissors, sewing machine, cloth, shower, iron, card machine, receipt printer).
-Tool sounds loop while the tool works, so each is an even piece without a fade at its ends."""
-from wedlib import audio
+Tool sounds loop while the tool works, so each is an even piece without a fade at its ends.
+The shower, the iron and the till are made from recordings (wedlib/samples.py)."""
+import math
+import random
+
+from wedlib import audio, foley, loudness, samples
 from sounds.effects import synth, finish, notes
 from sounds.voices import say, TAILOR
 
@@ -37,12 +41,19 @@ def scissor(out):
 
 
 def machine(out):
-    # The sewing machine: a fast rattle over a motor hum.
-    hum = synth("hum", 1.0, "sawtooth", 110, "vol", 0.3, "lowpass", 600)
-    rattle = synth("rattle", 1.0, "square", 14, "vol", 0.5, "lowpass", 2500)
-    mixed = audio.tmp("machine-mix.wav")
-    audio.sox("-m", hum, rattle, mixed)
-    finish([mixed], out)
+    """The sewing machine: the needle's clatter, 14 stitches a second, each a
+    metal tick and a knock of the needle bar, over the motor's hum (a 1 s loop)."""
+    track = audio.Track(1.0, wrap=True)
+    foley.motor(track, 110, 12, 0.01, 1.0, gain=0.12, peak_hz=700)
+    rng = random.Random(14)
+    for k in range(14):
+        at = k / 14
+        track.add(at, foley.knock([(2900, 0.5), (4300, 0.3)], 0.004, rng.uniform(0.3, 0.4), seed=k))
+        track.add(at + 0.02, foley.knock([(260, 1.0), (610, 0.5)], 0.012, rng.uniform(0.35, 0.45), seed=50 + k))
+    wav, ready = audio.tmp("machine.wav"), audio.tmp("machine-ready.wav")
+    track.write(wav)
+    foley.seamless(wav, ready, 1.0, "lowpass", 8000)
+    finish([ready], out)
 
 
 def cloth_move(out):
@@ -51,17 +62,30 @@ def cloth_move(out):
 
 
 def hand_shower(out):
-    # Water spraying.
-    finish([synth("spray", 2.0, "whitenoise", "lowpass", 6000, "highpass", 800, "tremolo", 9, 15)], out)
+    """Water spraying on cloth: a recorded hiss of water on hot stones, its
+    loudest moment past, with droplets pattering through it (a 2 s loop)."""
+    hiss = audio.tmp("spray-hiss.wav")
+    loudness.write(samples.read("ambi_sauna"), hiss)
+    shaped = audio.tmp("spray-shaped.wav")
+    audio.sox(hiss, shaped, "highpass", 700, "lowpass", 9000, "trim", 0, 6)
+    water = samples.loop(loudness.read(shaped), 2.5, 2.0)
+    drops = audio.Track(2.0, wrap=True)
+    foley.bubbles(drops, 90, 1500, 5000, seed=8, gain=0.25)
+    ready = audio.tmp("spray-ready.wav")
+    loudness.write([w + d for w, d in zip(water, drops.buf)], ready)
+    finish([ready], out)
 
 
 def iron(out):
-    # Steam hissing, with a puff now and then.
-    hiss = synth("hiss", 2.0, "whitenoise", "highpass", 3000, "vol", 0.5)
-    puff = synth("puff", 2.0, "pinknoise", "lowpass", 900, "tremolo", 1, 95)
-    mixed = audio.tmp("iron-mix.wav")
-    audio.sox("-m", hiss, puff, mixed)
-    finish([mixed], out)
+    """The iron's steam: the hiss of water on hot stones (recorded), from its
+    strong first seconds, a little brighter (a 2 s loop)."""
+    hiss = audio.tmp("iron-hiss.wav")
+    loudness.write(samples.read("ambi_sauna"), hiss)
+    bright = audio.tmp("iron-bright.wav")
+    audio.sox(hiss, bright, "highpass", 400, "trim", 0, 4)
+    ready = audio.tmp("iron-ready.wav")
+    loudness.write(samples.loop(loudness.read(bright), 0.6, 2.0), ready)
+    finish([ready], out)
 
 
 def card_move(out):
@@ -79,15 +103,24 @@ def atm(out):
 
 
 def receipt(out):
-    # The receipt printer buzzing.
-    finish([synth("printer", 1.0, "square", 220, "vol", 0.4, "lowpass", 1500, "tremolo", 24, 60)], out)
+    """The receipt printer: its feed motor's whine stepping the paper on, 24 steps a second (a 1 s loop)."""
+    track = audio.Track(1.0, wrap=True)
+    foley.motor(track, 440, 10, 0.0, 1.0, gain=0.25, peak_hz=1800)
+    for i in range(track.n):  # each step a little push of the motor
+        track.buf[i] *= 0.55 + 0.45 * abs(math.sin(math.pi * 24 * i / audio.RATE))
+    for k in range(24):
+        track.add(k / 24, foley.knock([(1800, 0.4)], 0.003, 0.15, seed=k))
+    wav, ready = audio.tmp("printer.wav"), audio.tmp("printer-ready.wav")
+    track.write(wav)
+    foley.seamless(wav, ready, 1.0, "lowpass", 7000)
+    finish([ready], out)
 
 
 def drag_money(out):
-    # Ka-ching: a bell and the drawer.
-    bell = notes("kaching", [(0.0, "E7"), (0.05, "C7"), (0.05, "G7")], 1.2, gain=0.4)
-    drawer = synth("drawer", 0.2, "brownnoise", "fade", "q", 0, 0.2, 0.15, "lowpass", 1500)
-    finish([drawer, bell], out, "reverb", 15)
+    """Ka-ching: a cash register's drawer and bell (recorded), the bell let ring out."""
+    till = audio.tmp("till.wav")
+    loudness.write(samples.read("perc_till"), till)
+    finish([till], out, "trim", 0, 1.6, "fade", "q", 0, 1.6, 0.5)
 
 
 SOUNDS = {

@@ -3,7 +3,7 @@ the cake table, munching, the ring's magic and the guests' happy voices."""
 import math
 import random
 
-from wedlib import audio
+from wedlib import audio, foley
 from sounds.effects import notes, finish, synth
 from sounds.voices import say
 
@@ -41,12 +41,20 @@ def table_fanfare(out):
 
 
 def munch(out):
-    """Three soft bites: nom, nom, nom."""
-    parts = []
+    """Three bites of cake: each a quick crunch of crumbs over the soft knock of
+    the jaw, the later ones softer as the cake is chewed."""
+    track = audio.Track(0.75)
     for k in range(3):
-        parts.append(synth(f"munch{k}", 0.12, "brownnoise", "fade", "q", 0.01, 0.12, 0.08, "lowpass", 1200 - 200 * k))
-        parts.append(synth(f"munch-gap{k}", 0.12, "sine", 0, "vol", 0))
-    finish(parts, out, "vol", 0.9)
+        bite = audio.Track(0.16)
+        foley.grains(bite, 2500, seed=20 + k, length=0.002, gain=0.5 - 0.1 * k)
+        # The crunch swells and dies within the bite.
+        for i in range(bite.n):
+            bite.buf[i] *= math.sin(math.pi * i / bite.n) ** 2
+        track.add(k * 0.24, bite.buf)
+        track.add(k * 0.24, foley.knock([(120, 1.0), (260, 0.4)], 0.025, 0.5, seed=k))
+    wav = audio.tmp("munch.wav")
+    track.write(wav)
+    finish([wav], out, "lowpass", 3500)
 
 
 def wear_ring(out):
