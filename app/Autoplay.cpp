@@ -9,7 +9,9 @@ namespace wedding {
 
 namespace {
 
-bool isSignal(const PlanStep& s) { return s.kind == PlanStep::Kind::Await || s.kind == PlanStep::Kind::Done; }
+bool isSignal(const PlanStep& s) {
+    return s.kind == PlanStep::Kind::Await || s.kind == PlanStep::Kind::Done;
+}
 
 std::string secondsText(double sec) {
     char text[32];
@@ -55,7 +57,8 @@ void Autoplay::heard(const engine::trace::Event& e) {
 void Autoplay::complete(double gameTimeSec) {
     const PlanStep& s = visit().steps[nextSignal_];
     awaiting_ = false;
-    if (s.kind == PlanStep::Kind::Done) say_(stageDoneLine(visit().screen, stage_, stages_, label_, gameTimeSec));
+    if (s.kind == PlanStep::Kind::Done)
+        say_(stageDoneLine(visit().screen, stage_, stages_, label_, gameTimeSec));
     cursor_ = nextSignal_ + 1;
     nextSignal_ = signalFrom(cursor_);
     matched_ = std::max(matched_, nextSignal_);
@@ -162,8 +165,8 @@ void Autoplay::sceneEntered(const std::string& screenName, double gameTimeSec) {
     if (nextSignal_ < steps.size()) {
         const PlanStep& s = steps[nextSignal_];
         if (s.kind != PlanStep::Kind::Done || after < steps.size() || !satisfied()) {
-            fail("the screen changed to " + screenName + " before it was done (waiting for " + s.signal.text() +
-                     ")",
+            fail("the screen changed to " + screenName + " before it was done (waiting for " +
+                     s.signal.text() + ")",
                  gameTimeSec, s.where);
             return;
         }

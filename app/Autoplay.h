@@ -20,7 +20,7 @@
 namespace wedding {
 
 class Autoplay {
-public:
+  public:
     // How long the story waits for the next screen once a visit's plans are played.
     static constexpr double kNextScreenSec = 10;
 
@@ -41,7 +41,7 @@ public:
     // The failure line, once the story broke ("" while it holds).
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     const StoryVisit& visit() const { return story_.visits[visit_]; }
     void startVisit(std::size_t index);
     std::size_t signalFrom(std::size_t step) const;
@@ -56,16 +56,16 @@ private:
 
     bool started_ = false;
     std::size_t visit_ = 0;
-    std::size_t cursor_ = 0;     // the next step of the visit
-    std::size_t stage_ = 0;      // the stage being played, from 1
+    std::size_t cursor_ = 0;  // the next step of the visit
+    std::size_t stage_ = 0;   // the stage being played, from 1
     std::size_t stages_ = 0;
     std::string label_;
-    std::string planName_;       // the plan of the stage being played, for messages
+    std::string planName_;        // the plan of the stage being played, for messages
     std::size_t nextSignal_ = 0;  // the first await or done at or after the cursor
     // The first signal whose event has not come yet: the plan's events come in the order it
     // names them, each after the one before (so those that came during a long drag still count).
     std::size_t matched_ = 0;
-    bool awaiting_ = false;       // the input before it is played: the plan holds for it
+    bool awaiting_ = false;  // the input before it is played: the plan holds for it
     double awaitSinceSec_ = 0;
     bool waitingForScreen_ = false;
     double waitSinceSec_ = 0;

@@ -12,7 +12,8 @@ std::string stageHead(const std::string& screenName, std::size_t stage, std::siz
     const int level = storyLevel(screenName);
     char head[200];
     if (level > 0)
-        std::snprintf(head, sizeof head, "level %d %s, stage %zu/%zu", level, screenName.c_str(), stage, stages);
+        std::snprintf(head, sizeof head, "level %d %s, stage %zu/%zu", level, screenName.c_str(), stage,
+                      stages);
     else
         std::snprintf(head, sizeof head, "%s, stage %zu/%zu", screenName.c_str(), stage, stages);
     return head;
@@ -27,8 +28,10 @@ std::string seconds(double t) {
 }  // namespace
 
 int storyLevel(const std::string& screenName) {
-    static const std::map<std::string, int> levels = {{"GamePlaySceneShopping", 1},   {"GamePlaySceneBreakfast", 2},
-                                                      {"GamePlaySceneDecoration", 3}, {"GamePlaySceneMakeUp", 4},
+    static const std::map<std::string, int> levels = {{"GamePlaySceneShopping", 1},
+                                                      {"GamePlaySceneBreakfast", 2},
+                                                      {"GamePlaySceneDecoration", 3},
+                                                      {"GamePlaySceneMakeUp", 4},
                                                       {"GamePlaySceneWedding", 5}};
     auto it = levels.find(screenName);
     return it == levels.end() ? 0 : it->second;
@@ -42,7 +45,8 @@ std::string screenLine(const std::string& screenName, const std::vector<std::str
 
 std::string stageDoneLine(const std::string& screenName, std::size_t stage, std::size_t stages,
                           const std::string& label, double gameTimeSec) {
-    return "autoplay: " + stageHead(screenName, stage, stages) + ": " + label + " (" + seconds(gameTimeSec) + ")";
+    return "autoplay: " + stageHead(screenName, stage, stages) + ": " + label + " (" + seconds(gameTimeSec) +
+           ")";
 }
 
 std::string failureLine(const std::string& screenName, std::size_t stage, std::size_t stages,

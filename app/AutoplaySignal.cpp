@@ -68,7 +68,7 @@ std::optional<AutoplaySignal> parseSignal(const std::vector<std::string>& words,
     }
     const std::string& head = words[0];
     if (head == "shown" || head == "hidden" || head == "at") {
-        s.kind = head == "shown" ? AutoplaySignal::Kind::Shown
+        s.kind = head == "shown"    ? AutoplaySignal::Kind::Shown
                  : head == "hidden" ? AutoplaySignal::Kind::Hidden
                                     : AutoplaySignal::Kind::At;
         if (words.size() < 2 || words[1].size() < 2 || words[1][0] != '@') {
@@ -77,7 +77,8 @@ std::optional<AutoplaySignal> parseSignal(const std::vector<std::string>& words,
         }
         s.path = words[1].substr(1);
         if (s.kind == AutoplaySignal::Kind::At) {
-            bool ok = words.size() >= 4 && words.size() <= 5 && number(words[2], s.x) && number(words[3], s.y) &&
+            bool ok = words.size() >= 4 && words.size() <= 5 && number(words[2], s.x) &&
+                      number(words[3], s.y) &&
                       (words.size() == 4 || (number(words[4], s.reach) && s.reach >= 0));
             if (!ok) {
                 error = "at needs @node X Y [REACH]";
@@ -110,9 +111,12 @@ bool AutoplaySignal::matches(const engine::trace::Event& e) const {
 
 bool AutoplaySignal::holds() const {
     switch (kind) {
-        case Kind::Event: return false;
-        case Kind::Shown: return seen(locateInRunningScene(path));
-        case Kind::Hidden: return !seen(locateInRunningScene(path));
+        case Kind::Event:
+            return false;
+        case Kind::Shown:
+            return seen(locateInRunningScene(path));
+        case Kind::Hidden:
+            return !seen(locateInRunningScene(path));
         case Kind::At: {
             engine::Node* node = locateInRunningScene(path);
             if (!node) return false;
@@ -126,12 +130,15 @@ bool AutoplaySignal::holds() const {
 std::string AutoplaySignal::text() const {
     char point[64];
     switch (kind) {
-        case Kind::Shown: return "shown @" + path;
-        case Kind::Hidden: return "hidden @" + path;
+        case Kind::Shown:
+            return "shown @" + path;
+        case Kind::Hidden:
+            return "hidden @" + path;
         case Kind::At:
             std::snprintf(point, sizeof point, reach == 2 ? " %g %g" : " %g %g %g", x, y, reach);
             return "at @" + path + point;
-        case Kind::Event: break;
+        case Kind::Event:
+            break;
     }
     std::string out = ev;
     for (const auto& [key, value] : fields) out += " " + key + "=" + quoted(value);

@@ -16,10 +16,10 @@ namespace wedding {
 struct AutoplaySignal {
     enum class Kind { Event, Shown, Hidden, At };
     Kind kind = Kind::Event;
-    std::string ev;                                          // Event: the trace event's "ev"
+    std::string ev;                                           // Event: the trace event's "ev"
     std::vector<std::pair<std::string, std::string>> fields;  // Event: fields that must match, as text
-    std::string path;                                        // node states: the node's name path
-    float x = 0, y = 0, reach = 2;                           // At: the point and how near the centre must be
+    std::string path;                                         // node states: the node's name path
+    float x = 0, y = 0, reach = 2;                            // At: the point and how near the centre must be
 
     // A trace event that fires this signal.
     bool matches(const engine::trace::Event& e) const;

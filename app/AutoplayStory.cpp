@@ -56,8 +56,8 @@ bool expandRub(const std::vector<std::string>& words, std::vector<ScriptCommand>
         ok = !words[i].empty() && *end == '\0' && std::isfinite(v[i - 1]) && std::fabs(v[i - 1]) <= 1e5;
     }
     const double reach = v[4], moves = v[5], period = v[6];
-    if (!ok || reach < 0 || moves < 0 || moves != std::floor(moves) || period < 2 || period != std::floor(period) ||
-        static_cast<long>(period) % 2 != 0) {
+    if (!ok || reach < 0 || moves < 0 || moves != std::floor(moves) || period < 2 ||
+        period != std::floor(period) || static_cast<long>(period) % 2 != 0) {
         error = "rub needs X1 Y1 X2 Y2 REACH MOVES [PERIOD]: whole moves, an even period";
         return false;
     }
@@ -102,7 +102,8 @@ std::vector<ScriptCommand> Story::gestures(const std::string& screen) const {
     return out;
 }
 
-std::optional<std::vector<PlanStep>> parsePlan(const std::string& name, const std::string& text, std::string& error) {
+std::optional<std::vector<PlanStep>> parsePlan(const std::string& name, const std::string& text,
+                                               std::string& error) {
     std::vector<PlanStep> steps;
     std::istringstream in(text);
     std::string raw;

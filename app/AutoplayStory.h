@@ -45,7 +45,8 @@ inline constexpr double kDefaultWithinSec = 30;
 
 // Parses one plan; `name` is used in messages. On error returns nullopt and sets `error`
 // to "NAME.plan line N: ...".
-std::optional<std::vector<PlanStep>> parsePlan(const std::string& name, const std::string& text, std::string& error);
+std::optional<std::vector<PlanStep>> parsePlan(const std::string& name, const std::string& text,
+                                               std::string& error);
 
 // Reads story.txt and every plan it names from `dir`.
 std::optional<Story> loadStory(const std::string& dir, std::string& error);

@@ -226,6 +226,8 @@ void launch(const Options& o) {
 }
 
 void shutDown(int code) {
+    // The autoplay hears the trace no more: it goes with the run.
+    engine::trace::setObserver(nullptr);
     engine::trace::emit("exit", {{"code", code}});
     engine::HttpClient::instance().shutdown();
     engine::AudioEngine::instance().setBackend(nullptr);
@@ -526,8 +528,8 @@ int runProgram(const Options& options) {
     ScriptPlayer::applyLeadingSets(commands);
     s.player.append(commands);
     if (options.autoplay) {
-        s.autoplay = std::make_unique<Autoplay>(*story, s.player,
-                                                [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        auto say = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+        s.autoplay = std::make_unique<Autoplay>(*story, s.player, say);
         engine::trace::setObserver([&s](const engine::trace::Event& e) { s.autoplay->heard(e); });
     }
 
@@ -550,7 +552,6 @@ int runProgram(const Options& options) {
     if (s.monkey) std::fprintf(stderr, "%s\n", s.monkey->summary().c_str());
     if (s.recorder) s.recorder->finish();
     engine::deliverCaptures(true);
-    engine::trace::setObserver(nullptr);
     s.renderer.reset();
     s.display.reset();
     shutDown(code);

@@ -4,7 +4,6 @@
 // it waited for. Here stages are broken on purpose: in small fixture plans,
 // and in a copy of the shipped plans with one signal changed.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,9 +40,10 @@ struct ProgramRun {
 
 // `wedding --headless --autoplay` with the plans in `plans`.
 ProgramRun autoplay(const fs::path& dir, const fs::path& plans, const std::string& args = "") {
-    const std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 4" +
-                                " --plans " + plans.string() + " --data-dir " + (dir / "data").string() + " " +
-                                args + " 2>" + (dir / "stderr.txt").string();
+    const std::string command = std::string(WEDDING_BINARY) +
+                                " --headless --autoplay --strict-assets --seed 4" + " --plans " +
+                                plans.string() + " --data-dir " + (dir / "data").string() + " " + args +
+                                " 2>" + (dir / "stderr.txt").string();
     ProgramRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -88,30 +88,47 @@ TEST(Autoplay, AStageThatDoesNotCompleteFailsTheRunWithOneLineNamingItsLevelStag
         const char* line;  // the failure line, up to its time
     };
     const std::vector<Case> cases = {
-        {"an event that never comes", "MainMenu menu\n",
-         {{"menu", "stage wait for the intro\ndone anim name=neverPlayed within 2\n"}}, "",
-         "autoplay: failed at MainMenu, stage 1/1 (wait for the intro): no anim name=neverPlayed within 2 s"},
-        {"a node that never shows", "GamePlaySceneBreakfast shelf\n",
-         {{"shelf", "stage the shelf\nawait anim node=CabinBg name=itemAni0 within 10\ndone shown @nowhere within 1\n"}},
-         "--level 2",
-         "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 1/1 (the shelf): no shown @nowhere within 1 s "
-         "(there is no such node)"},
-        {"a node the plan touches is not there", "MainMenu menu\n",
-         {{"menu", "stage press nothing\nwait 1\ntap @nowhere\ndone scene\n"}}, "",
-         "autoplay: failed at MainMenu, stage 1/1 (press nothing): no node 'nowhere' in the running scene"},
-        {"the screen changes before the stage is done", "MainMenu menu\nGamePlaySceneShopping menu\n",
-         {{"menu", "stage press play early\nawait anim file=MainplayBtn.csb name=ani within 10\nwait 0.2\n"
-                   "tap @playBtn\ndone anim name=neverPlayed within 10\n"}},
+        {"an event that never comes",
+         "MainMenu menu\n",
+         {{"menu", "stage wait for the intro\ndone anim name=neverPlayed within 2\n"}},
          "",
-         "autoplay: failed at MainMenu, stage 1/1 (press play early): the screen changed to GamePlaySceneShopping "
+         "autoplay: failed at MainMenu, stage 1/1 (wait for the intro): no anim name=neverPlayed within 2 s"},
+        {"a node that never shows",
+         "GamePlaySceneBreakfast shelf\n",
+         {{"shelf",
+           "stage the shelf\nawait anim node=CabinBg name=itemAni0 within 10\ndone shown @nowhere within "
+           "1\n"}},
+         "--level 2",
+         "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 1/1 (the shelf): no shown @nowhere "
+         "within 1 s "
+         "(there is no such node)"},
+        {"a node the plan touches is not there",
+         "MainMenu menu\n",
+         {{"menu", "stage press nothing\nwait 1\ntap @nowhere\ndone scene\n"}},
+         "",
+         "autoplay: failed at MainMenu, stage 1/1 (press nothing): no node 'nowhere' in the running scene"},
+        {"the screen changes before the stage is done",
+         "MainMenu menu\nGamePlaySceneShopping menu\n",
+         {{"menu",
+           "stage press play early\nawait anim file=MainplayBtn.csb name=ani within 10\nwait 0.2\n"
+           "tap @playBtn\ndone anim name=neverPlayed within 10\n"}},
+         "",
+         "autoplay: failed at MainMenu, stage 1/1 (press play early): the screen changed to "
+         "GamePlaySceneShopping "
          "before it was done (waiting for anim name=neverPlayed)"},
-        {"a screen the story does not expect", "MainMenu menu\nGamePlaySceneBreakfast menu\n",
-         {{"menu", kPressPlay}}, "",
-         "autoplay: failed at MainMenu, stage 1/1 (press play): GamePlaySceneShopping came where the story goes on "
+        {"a screen the story does not expect",
+         "MainMenu menu\nGamePlaySceneBreakfast menu\n",
+         {{"menu", kPressPlay}},
+         "",
+         "autoplay: failed at MainMenu, stage 1/1 (press play): GamePlaySceneShopping came where the story "
+         "goes on "
          "to GamePlaySceneBreakfast"},
-        {"no next screen", "MainMenu menu\nGamePlaySceneShopping menu\n",
-         {{"menu", "stage the intro\ndone anim file=MainplayBtn.csb name=ani within 10\n"}}, "",
-         "autoplay: failed at MainMenu, stage 1/1 (the intro): no new screen came within 10 s (the story goes on to "
+        {"no next screen",
+         "MainMenu menu\nGamePlaySceneShopping menu\n",
+         {{"menu", "stage the intro\ndone anim file=MainplayBtn.csb name=ani within 10\n"}},
+         "",
+         "autoplay: failed at MainMenu, stage 1/1 (the intro): no new screen came within 10 s (the story "
+         "goes on to "
          "GamePlaySceneShopping)"},
     };
     for (const Case& c : cases) {
@@ -122,7 +139,8 @@ TEST(Autoplay, AStageThatDoesNotCompleteFailsTheRunWithOneLineNamingItsLevelStag
         const std::vector<std::string> lines = failures(run.err);
         ASSERT_EQ(lines.size(), 1u) << run.err;
         EXPECT_EQ(lines[0].substr(0, std::string(c.line).size()), c.line);
-        EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"( \(t [0-9.]+ s, (\S+\.plan line \d+|story\.txt)\)$)")))
+        EXPECT_TRUE(
+            std::regex_search(lines[0], std::regex(R"( \(t [0-9.]+ s, (\S+\.plan line \d+|story\.txt)\)$)")))
             << lines[0];
     }
 }
@@ -142,14 +160,17 @@ TEST(Autoplay, TheShippedStoryWithOneSignalBrokenFailsAtThatStage) {
 
     ProgramRun run = autoplay(dir, dir / "plans", "--level 2");
     EXPECT_EQ(run.status, 4) << run.err;
-    EXPECT_NE(run.err.find("autoplay: level 2 GamePlaySceneBreakfast, stage 2/9: the batter (t "), std::string::npos)
+    EXPECT_NE(run.err.find("autoplay: level 2 GamePlaySceneBreakfast, stage 2/9: the batter (t "),
+              std::string::npos)
         << "the stages before it are done";
     const std::vector<std::string> lines = failures(run.err);
     ASSERT_EQ(lines.size(), 1u) << run.err;
     EXPECT_EQ(lines[0].substr(0, 110),
-              "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 3/9 (the oven): no anim name=RemoveCakeBgLost "
+              "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 3/9 (the oven): no anim "
+              "name=RemoveCakeBgLost "
               "within");
-    EXPECT_EQ(run.err.find("stage 3/9: the oven ("), std::string::npos) << "a stage that failed is never announced";
+    EXPECT_EQ(run.err.find("stage 3/9: the oven ("), std::string::npos)
+        << "a stage that failed is never announced";
 }
 
 TEST(Autoplay, TheShippedStoryHoldsWithEveryWaitOfItsPlansAFrameLongerOrShorter) {
@@ -181,12 +202,14 @@ TEST(Autoplay, TheShippedStoryHoldsWithEveryWaitOfItsPlansAFrameLongerOrShorter)
 TEST(Autoplay, AStageLineComesWhenItsSignalCameNotWhenItsFirstTouchWasSent) {
     fs::path dir = scratch("timing");
     // The play button's "ani" starts at 2.9 s; the stage's only touch comes at 0.5 s.
-    ProgramRun run = autoplay(dir,
-                       writePlans(dir, "MainMenu menu\n",
-                                  {{"menu", "stage the intro\nwait 0.5\ntap 10 10\ndone anim file=MainplayBtn.csb "
-                                            "name=ani within 10\n"}}));
+    ProgramRun run =
+        autoplay(dir, writePlans(dir, "MainMenu menu\n",
+                                 {{"menu",
+                                   "stage the intro\nwait 0.5\ntap 10 10\ndone anim file=MainplayBtn.csb "
+                                   "name=ani within 10\n"}}));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("autoplay: MainMenu, stage 1/1: the intro (t 2.9 s)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("autoplay: MainMenu, stage 1/1: the intro (t 2.9 s)"), std::string::npos)
+        << run.err;
 }
 
 TEST(AutoplayPlans, MistakesInAPlanAreToldWithTheFileAndLine) {
@@ -198,7 +221,8 @@ TEST(AutoplayPlans, MistakesInAPlanAreToldWithTheFileAndLine) {
         {"tap 1 2\n", "p.plan line 1: input before the first stage"},
         {"await scene\n", "p.plan line 1: await outside a stage"},
         {"stage a\ntap 1 2\n", "p.plan line 2: the last stage has no done line"},
-        {"stage a\nstage b\ndone scene\n", "p.plan line 2: a stage begins before the last one had its done line"},
+        {"stage a\nstage b\ndone scene\n",
+         "p.plan line 2: a stage begins before the last one had its done line"},
         {"stage a\ndone scene within soon\n", "p.plan line 2: within needs a time in seconds"},
         {"stage a\ndone at @tape 3\n", "p.plan line 2: at needs @node X Y [REACH]"},
         {"stage a\ndone anim measure1\n", "p.plan line 2: event fields are written key=value: measure1"},

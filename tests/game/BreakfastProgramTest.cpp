@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "breakfast-autoplay";
+    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "breakfast-autoplay";
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Long enough to reach the venue (the story plays the tailor shop three times first).
@@ -71,6 +72,7 @@ TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
         EXPECT_EQ(status, 3) << out.str();
         EXPECT_GT(trace.back()["t"].get<double>(), venueStart);
     }
+    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(DecorationStory, AutoplayFromTheMainMenuDecoratesTheVenueAndKeepsTheChoices) {
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "decoration-story";
+    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "decoration-story";
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --data-dir " +
@@ -69,6 +70,7 @@ TEST(DecorationStory, AutoplayFromTheMainMenuDecoratesTheVenueAndKeepsTheChoices
             << "MakeUpThing" << c;
     }
     EXPECT_TRUE(popup) << "the level-complete popup of level 3";
+    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(MakeUpEndToEnd, FromTheMainMenuAutoplayDoesEveryMakeUpAndGoesOnToTheCeremony) {
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "make-up";
+    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "make-up";
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 4" +
@@ -59,6 +60,7 @@ TEST(MakeUpEndToEnd, FromTheMainMenuAutoplayDoesEveryMakeUpAndGoesOnToTheCeremon
     ASSERT_GE(hostCalls.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(hostCalls.begin(), hostCalls.begin() + 3),
               (std::vector<std::string>{"showAd(1)", "loadAd(2)", "showAd(2)"}));
+    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

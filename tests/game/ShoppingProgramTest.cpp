@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(ShoppingProgram, AutoplayPlaysTheTailorShopFromTheMenuToItsPopup) {
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "shopping-autoplay";
+    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "shopping-autoplay";
     fs::remove_all(dir);
     fs::create_directories(dir);
     // The popup is ready near 231 s; the autoplay then presses next.
@@ -74,6 +75,7 @@ TEST(ShoppingProgram, AutoplayPlaysTheTailorShopFromTheMenuToItsPopup) {
         EXPECT_EQ(status, 3) << out.str();
         EXPECT_GT(trace.back()["t"].get<double>(), ready);
     }
+    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(WeddingEndToEnd, FromTheMainMenuAutoplayPlaysTheWholeStoryToTheLastPopup) {
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / "whole-story";
+    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "whole-story";
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 5" +
@@ -76,6 +77,7 @@ TEST(WeddingEndToEnd, FromTheMainMenuAutoplayPlaysTheWholeStoryToTheLastPopup) {
     EXPECT_EQ(std::vector<std::string>(hostCalls.end() - 3, hostCalls.end()),
               (std::vector<std::string>{"hideAd(1)", "loadAd(2)", "showAd(2)"}));
     EXPECT_NE(err.str().find("autoplay: GamePlaySceneWedding"), std::string::npos);
+    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace
