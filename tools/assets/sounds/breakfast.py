@@ -63,13 +63,9 @@ def knife(out):
 def stove(out):
     """The gas flame: a recorded steam hiss, darkened into a roar, with a
     record's crackle for the flame's small pops (a 3 s loop; recordings CC0)."""
-    roar = audio.tmp("stove-roar.wav")
-    loudness.write(samples.read("ambi_sauna"), roar)
-    dark, crackle = audio.tmp("stove-dark.wav"), audio.tmp("stove-crackle.wav")
-    audio.sox(roar, dark, "lowpass", 900, "lowpass", 900, "gain", 12)
-    loudness.write(samples.read("vinyl_hiss"), crackle)
-    bright = audio.tmp("stove-bright.wav")
-    audio.sox(crackle, bright, "highpass", 1500)
+    dark, bright = audio.tmp("stove-dark.wav"), audio.tmp("stove-bright.wav")
+    audio.sox(samples.path("ambi_sauna"), dark, "remix", "-", "lowpass", 900, "lowpass", 900, "gain", 12)
+    audio.sox(samples.path("vinyl_hiss"), bright, "remix", "-", "highpass", 1500)
     mixed = audio.tmp("stove-mixed.wav")
     audio.sox("-m", "-v", 1.0, dark, "-v", 0.5, bright, mixed, "trim", 0, 8)
     looped = samples.loop(loudness.read(mixed), 1.0, 3.0)

@@ -1,7 +1,7 @@
 """Level 3's sounds: the girl's lines while the venue is decorated, the whoosh of
 a placed flower and the snip-snip that plays while a placed thing settles."""
-from wedlib import audio, loudness, samples
-from sounds.effects import synth, finish, notes
+from wedlib import samples
+from sounds.effects import synth, finish
 from sounds.voices import say
 
 PRAISE = ["Wow!", "Beautiful!", "Great job!", "So pretty!", "Lovely!", "Well done!", "Amazing!", "Perfect!",
@@ -11,9 +11,7 @@ PICKED = ["Nice choice!", "I love this one!", "Ooh, pretty!", "Let's put it ther
 
 def whoosh(out):
     """A soft swish of air as a thing goes down into place (recorded)."""
-    swoosh = audio.tmp("deco-swoosh.wav")
-    loudness.write(samples.read("perc_swoosh"), swoosh)
-    finish([swoosh], out, "silence", 1, 0.002, "0.5%")
+    finish([samples.path("perc_swoosh")], out, "remix", "-", "silence", 1, 0.002, "0.5%")
 
 
 def snips(out):

@@ -64,10 +64,8 @@ def cloth_move(out):
 def hand_shower(out):
     """Water spraying on cloth: a recorded hiss of water on hot stones, its
     loudest moment past, with droplets pattering through it (a 2 s loop)."""
-    hiss = audio.tmp("spray-hiss.wav")
-    loudness.write(samples.read("ambi_sauna"), hiss)
     shaped = audio.tmp("spray-shaped.wav")
-    audio.sox(hiss, shaped, "highpass", 700, "lowpass", 9000, "trim", 0, 6)
+    audio.sox(samples.path("ambi_sauna"), shaped, "remix", "-", "highpass", 700, "lowpass", 9000, "trim", 0, 6)
     water = samples.loop(loudness.read(shaped), 2.5, 2.0)
     drops = audio.Track(2.0, wrap=True)
     foley.bubbles(drops, 90, 1500, 5000, seed=8, gain=0.25)
@@ -79,10 +77,8 @@ def hand_shower(out):
 def iron(out):
     """The iron's steam: the hiss of water on hot stones (recorded), from its
     strong first seconds, a little brighter (a 2 s loop)."""
-    hiss = audio.tmp("iron-hiss.wav")
-    loudness.write(samples.read("ambi_sauna"), hiss)
     bright = audio.tmp("iron-bright.wav")
-    audio.sox(hiss, bright, "highpass", 400, "trim", 0, 4)
+    audio.sox(samples.path("ambi_sauna"), bright, "remix", "-", "highpass", 400, "trim", 0, 4)
     ready = audio.tmp("iron-ready.wav")
     loudness.write(samples.loop(loudness.read(bright), 0.6, 2.0), ready)
     finish([ready], out)
@@ -118,9 +114,7 @@ def receipt(out):
 
 def drag_money(out):
     """Ka-ching: a cash register's drawer and bell (recorded), the bell let ring out."""
-    till = audio.tmp("till.wav")
-    loudness.write(samples.read("perc_till"), till)
-    finish([till], out, "trim", 0, 1.6, "fade", "q", 0, 1.6, 0.5)
+    finish([samples.path("perc_till")], out, "trim", 0, 1.6, "fade", "q", 0, 1.6, 0.5)
 
 
 SOUNDS = {

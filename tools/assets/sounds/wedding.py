@@ -4,7 +4,7 @@ import math
 import random
 
 from wedlib import audio, foley
-from sounds.effects import notes, finish, synth
+from sounds.effects import notes, finish
 from sounds.voices import say
 
 

@@ -9,7 +9,6 @@ starts on its first sample and a loop joins without a gap. At 22.05 kHz
 at each loop."""
 import math
 import os
-import random
 import subprocess
 import wave
 import array
@@ -88,12 +87,6 @@ def tone(note, seconds, partials=((1, 1.0), (2, 0.3), (3, 0.1)), decay=3.0, atta
 def bell(note, seconds=1.2, decay=3.5):
     """A bell: slightly inharmonic partials that ring."""
     return tone(note, seconds, ((1, 1.0), (2.01, 0.5), (3.02, 0.25), (4.17, 0.15), (5.43, 0.08)), decay)
-
-
-def noise(seconds, decay=60.0, seed=7):
-    rng = random.Random(seed)
-    n = int(seconds * RATE)
-    return [rng.uniform(-1, 1) * math.exp(-decay * i / RATE) for i in range(n)]
 
 
 def tmp(name):

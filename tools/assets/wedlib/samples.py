@@ -21,10 +21,10 @@ SOURCES = {
 }
 
 
-def read(name):
-    """The recording as mono floats at 44.1 kHz."""
+def path(name):
+    """The recording's file (sox reads it; loudness.read makes it mono floats at 44.1 kHz)."""
     assert name in SOURCES, f"{name}: no recorded source and licence"
-    return loudness.read(os.path.join(FOLDER, name + ".flac"))
+    return os.path.join(FOLDER, name + ".flac")
 
 
 def cut(samples, start, seconds):
