@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "game/ReliabilityProgram.h"
@@ -48,12 +49,22 @@ int movedAside(const fs::path& data) {
     return n;
 }
 
-// Root reads and writes whatever the modes say: a permission case runs the program as "nobody".
-std::string asAnotherUser(const fs::path& dir) {
+// Root reads and writes whatever the modes say: a permission case runs the
+// program as "nobody" then. Nullopt (and a line saying so) where that cannot be done.
+std::optional<std::string> asAnotherUser(const fs::path& dir) {
     if (::geteuid() != 0) return "";
+    const std::string drop = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // nobody must reach the program, its assets and the scratch folder (not so in a clone under /root).
+    const std::string reach = drop + "test -x " + std::string(WEDDING_BINARY) + " -a -r " +
+                              (fs::path(WEDDING_SOURCE_ASSETS) / "scenes").string() + " -a -x " +
+                              dir.parent_path().string() + " 2>/dev/null";
+    if (std::system(reach.c_str()) != 0) {
+        std::printf("skipped: as root, and nobody cannot run the program here (setpriv, or its folders' modes)\n");
+        return std::nullopt;
+    }
     fs::permissions(dir, fs::perms::all);  // its trace goes here, made anew
     fs::remove(dir / "trace.jsonl");
-    return "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    return drop;
 }
 
 TEST(ReliabilityDataFolder, BrokenFoldersStartOnDefaultsWithOneClearLine) {
@@ -85,7 +96,9 @@ TEST(ReliabilityDataFolder, BrokenFoldersStartOnDefaultsWithOneClearLine) {
         SCOPED_TRACE(c.what);
         const fs::path dir = scratch("data-folder-" + std::to_string(&c - cases));
         const std::string data = c.make(dir);
-        const ProgramRun run = runWedding("--seconds 1 --data-dir " + data, dir, c.permissions ? asAnotherUser(dir) : "");
+        const std::optional<std::string> prefix = c.permissions ? asAnotherUser(dir) : "";
+        if (!prefix) continue;
+        const ProgramRun run = runWedding("--seconds 1 --data-dir " + data, dir, *prefix);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(has(run, c.line)) << run.err;
         EXPECT_TRUE(has(run, R"("ev":"exit","code":0)"));
@@ -100,9 +113,10 @@ TEST(ReliabilityDataFolder, AStoreThatCannotBeWrittenIsPlayedFromWithoutSaving) 
     const fs::path dir = scratch("read-only-store");
     const fs::path data = dir / "data";
     storeWithSoundOff(data, dir);
-    std::string prefix = asAnotherUser(dir);
-    if (prefix.empty()) fs::permissions(data / "settings.db", fs::perms::owner_read);
-    const ProgramRun run = runWedding("--seconds 1 --data-dir " + data.string(), dir, prefix);
+    const std::optional<std::string> prefix = asAnotherUser(dir);
+    if (!prefix) GTEST_SKIP();
+    if (prefix->empty()) fs::permissions(data / "settings.db", fs::perms::owner_read);
+    const ProgramRun run = runWedding("--seconds 1 --data-dir " + data.string(), dir, *prefix);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(soundOff(run)) << run.err;
     EXPECT_TRUE(has(run, "its values read")) << run.err;
