@@ -1,9 +1,9 @@
 #include "app/DemoScene.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Layer.h"

@@ -44,13 +44,13 @@
 #endif
 #include "engine/input/EventDispatcher.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/InFlight.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
 #include "promotion/FeedAddresses.h"
-#include "promotion/Promotion.h"
 #include "shell/AppDelegate.h"
 #include "shell/Screens.h"
 
@@ -272,9 +272,9 @@ int runHeadless(Session& s) {
         if (status >= 0) return status;
         // The autoplay owes frames until its story is over (it fails the run itself when stuck).
         if (!owed && (s.monkey || s.autoplay || s.hasScript)) return 0;
-        // The network runs on the wall clock: while the promotion feed waits
-        // for it, game time may not run ahead (a 5 s run sees its answers).
-        if (Promotion::transfersInFlight() > 0)
+        // The network runs on the wall clock: while the game waits for it
+        // (the promotion feed), game time may not run ahead (a 5 s run sees its answers).
+        if (engine::net::transfersInFlight() > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(frameSec));
         director.stepFrame();
         s.frameStepped();

@@ -26,10 +26,10 @@
 #include "bench/Pictures.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/render/Texture.h"
+#include "engine/pictures/Texture.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -10,10 +10,10 @@
 #include "bench/story/BareFrame.h"
 #include "bench/story/StoryGame.h"
 #include "engine/director/Director.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 
 namespace bench {
 

@@ -8,6 +8,9 @@ namespace engine {
 
 void ActionManager::add(RefPtr<Action> action, Node* target) {
     if (!action || !target) return;
+    // Timelines live as long as their node, inert once stopped.
+    auto& kept = target->keptActions_;
+    if (action->keptByTarget() && std::find(kept.begin(), kept.end(), action) == kept.end()) kept.push_back(action);
     action->startWithTarget(target);
     ++target->actionCount_;
     const bool waiting = !target->isRunning();

@@ -6,7 +6,7 @@
 #include "engine/director/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/render/TextureCache.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace engine {
@@ -23,9 +23,30 @@ Director::Director()
       dispatcher_(std::make_unique<EventDispatcher>()),
       textures_(std::make_unique<TextureCache>()) {
     trace::setClock([this] { return gameTimeSec_; });
+    Stage::install(this);
 }
 
 Director::~Director() = default;
+
+void Director::runAction(const RefPtr<Action>& action, Node* target) { actions_->add(action, target); }
+
+void Director::stopAction(Action* action, Node* target) {
+    if (action->target() == target) actions_->remove(action);
+}
+
+void Director::stopActions(Node* target) { actions_->removeAllFromTarget(target); }
+
+void Director::resumeActions(Node* target) { actions_->resumeTarget(target); }
+
+void Director::scheduleUpdate(Node* target) { scheduler_->add(target); }
+
+void Director::unscheduleUpdate(Node* target) { scheduler_->remove(target); }
+
+void Director::addListener(const RefPtr<EventListener>& listener, Node* target) {
+    dispatcher_->addEventListenerWithSceneGraphPriority(listener, target);
+}
+
+void Director::removeListeners(Node* target) { dispatcher_->removeEventListenersForTarget(target); }
 
 void Director::reset() {
     pending_ = nullptr;

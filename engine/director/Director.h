@@ -1,7 +1,8 @@
 #pragma once
 // The director: runs one scene at a time, steps the game by a fixed frame
 // interval, and owns the action manager, the per-node updates, the event
-// dispatcher and the texture cache.
+// dispatcher and the texture cache. It sits on top of the engine: the layers
+// below reach it as the Stage (engine/scene/Stage.h), which it installs itself as.
 //
 // replaceScene with a fade: the new scene enters the stage when the fade
 // starts (hidden behind the black); when the fade ends the old scene leaves the
@@ -14,6 +15,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -24,16 +26,7 @@ class TextureCache;
 
 enum class ResolutionPolicy { ExactFit };
 
-// What the renderer needs of a fade: the old scene darkening to black in the
-// first half, the new one brightening in the second.
-struct TransitionState {
-    bool active = false;
-    Scene* from = nullptr;
-    Scene* to = nullptr;
-    double progress = 0;  // 0..1
-};
-
-class Director {
+class Director final : public Stage {
 public:
     static Director& instance();
 
@@ -46,7 +39,7 @@ public:
     double animationInterval() const { return intervalSec_; }
     // The design resolution (default 960 x 640, exact fit: x and y scale on their own).
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    Size designSize() const { return design_; }
+    Size designSize() const override { return design_; }
     ResolutionPolicy resolutionPolicy() const { return policy_; }
     // The visible area: the whole design size from (0, 0).
     Size visibleSize() const { return design_; }
@@ -61,9 +54,9 @@ public:
     // Replaces the running scene at the next frame, with a fade through black of fadeSec (0: none).
     void replaceScene(RefPtr<Scene> scene, double fadeSec = 0);
     // The scene on the stage (during a fade: the one coming in), or null.
-    Scene* runningScene() const;
+    Scene* runningScene() const override;
     // The fade in progress, if any.
-    const TransitionState& transition() const { return transition_; }
+    const TransitionState& transition() const override { return transition_; }
     bool isInTransition() const { return transition_.active; }
 
     // While stopped, stepFrame does nothing (background).
@@ -87,9 +80,20 @@ public:
     ActionManager& actionManager() { return *actions_; }
     Scheduler& scheduler() { return *scheduler_; }
     EventDispatcher& eventDispatcher() { return *dispatcher_; }
-    TextureCache& textureCache() { return *textures_; }
 
-    ~Director();
+    ~Director() override;
+
+    // ---- the stage the layers below see ----
+    bool acceptsInput() const override { return animating_ && !transition_.active; }
+    void runAction(const RefPtr<Action>& action, Node* target) override;
+    void stopAction(Action* action, Node* target) override;
+    void stopActions(Node* target) override;
+    void resumeActions(Node* target) override;
+    void scheduleUpdate(Node* target) override;
+    void unscheduleUpdate(Node* target) override;
+    void addListener(const RefPtr<EventListener>& listener, Node* target) override;
+    void removeListeners(Node* target) override;
+    TextureCache& textureCache() override { return *textures_; }
 
 private:
     Director();

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -81,8 +82,7 @@ void EventDispatcher::clear() {
 }
 
 bool EventDispatcher::inputAllowed() const {
-    const Director& d = Director::instance();
-    return d.isAnimating() && !d.isInTransition();
+    return Stage::current().acceptsInput();
 }
 
 void EventDispatcher::ordered(EventListener::Type type, std::vector<RefPtr<EventListener>>& out) const {
@@ -102,7 +102,7 @@ void EventDispatcher::ordered(EventListener::Type type, std::vector<RefPtr<Event
     if (!graph.empty()) {
         // Rank each node of the running scene by draw order; the node drawn last is asked first.
         std::vector<Node*> visit;
-        if (Scene* scene = Director::instance().runningScene()) collectVisitOrder(scene, visit);
+        if (Scene* scene = Stage::current().runningScene()) collectVisitOrder(scene, visit);
         std::unordered_map<Node*, int> rank;
         rank.reserve(visit.size());
         for (std::size_t i = 0; i < visit.size(); ++i) rank[visit[i]] = static_cast<int>(i);

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Touch.h"
 #include "engine/input/KeyCode.h"
-#include "engine/input/Touch.h"
 
 namespace engine {
 

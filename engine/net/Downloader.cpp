@@ -12,6 +12,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Trace.h"
 #include "engine/files/TempFiles.h"
+#include "engine/net/InFlight.h"
 #include "engine/net/Transfer.h"
 
 namespace engine {
@@ -23,10 +24,10 @@ struct Downloader::Alive {
 namespace {
 
 // Runs the owner's callback on the main thread, if the owner still exists.
-void deliver(std::weak_ptr<Downloader::Alive> alive, DownloadTask task, int code, std::string message,
-             bool logFailure = true) {
-    MainThread::post([alive = std::move(alive), task = std::move(task), code, message = std::move(message),
-                      logFailure] {
+void deliver(net::InFlight inFlight, std::weak_ptr<Downloader::Alive> alive, DownloadTask task, int code,
+             std::string message, bool logFailure = true) {
+    MainThread::post([inFlight = std::move(inFlight), alive = std::move(alive), task = std::move(task), code,
+                      message = std::move(message), logFailure] {
         if (code != 0 && logFailure)
             log("download: %s -> %s failed (%d): %s", task.requestURL.c_str(), task.storagePath.c_str(), code,
                 message.c_str());
@@ -83,10 +84,11 @@ protected:
         } else {
             tempPath_.clear();  // it is the file now
         }
-        deliver(alive_, task_, result, message);
+        deliver(std::move(inFlight_), alive_, task_, result, message);
     }
 
 private:
+    net::InFlight inFlight_ = net::countInFlight();
     DownloadTask task_;
     std::weak_ptr<Downloader::Alive> alive_;
     FILE* file_;
@@ -118,12 +120,13 @@ DownloadTask Downloader::createDownloadFileTask(const std::string& url, const st
     if (url.empty() || storagePath.empty()) {
         const char* what = url.empty() ? "empty URL" : "empty path";
         log("download: %s (%s -> %s); the task fails", what, url.c_str(), storagePath.c_str());
-        deliver(alive_, task, kDownloadBadRequest, what, false);
+        deliver(net::countInFlight(), alive_, task, kDownloadBadRequest, what, false);
         return task;
     }
     TempFile temp = createTempBeside(storagePath);
     if (temp.fd < 0) {
-        deliver(alive_, task, kDownloadFileError, "cannot create " + temp.path + ": " + std::strerror(errno));
+        deliver(net::countInFlight(), alive_, task, kDownloadFileError,
+                "cannot create " + temp.path + ": " + std::strerror(errno));
         return task;
     }
     net::startTransfer(std::make_unique<FileTransfer>(task, limits_, alive_, temp.fd, temp.path, check_));

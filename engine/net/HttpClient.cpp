@@ -3,13 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Trace.h"
+#include "engine/net/InFlight.h"
 #include "engine/net/Transfer.h"
 
 namespace engine {
 namespace {
 
-void deliver(HttpRequest request, HttpResponse response, bool logFailure) {
-    MainThread::post([request = std::move(request), response = std::move(response), logFailure] {
+void deliver(HttpRequest request, HttpResponse response, bool logFailure, net::InFlight inFlight) {
+    MainThread::post([request = std::move(request), response = std::move(response), logFailure,
+                      inFlight = std::move(inFlight)] {
         if (logFailure && !response.ok)
             log("http: GET %s (%s) failed: %s", request.url.c_str(), request.tag.c_str(), response.error.c_str());
         if (request.callback) request.callback(response);
@@ -36,11 +38,12 @@ protected:
         response.error = error;
         // Half a document over the cap is no document.
         if (code != CURLE_WRITE_ERROR && code != CURLE_FILESIZE_EXCEEDED) response.body = std::move(body_);
-        deliver(std::move(request_), std::move(response), true);
+        deliver(std::move(request_), std::move(response), true, std::move(inFlight_));
     }
 
 private:
     HttpRequest request_;
+    net::InFlight inFlight_ = net::countInFlight();
     std::string body_;
 };
 
@@ -58,7 +61,7 @@ void HttpClient::send(HttpRequest request) {
         response.tag = request.tag;
         response.error = "empty URL";
         log("http: empty URL (tag %s); the request fails", response.tag.c_str());
-        deliver(std::move(request), std::move(response), false);
+        deliver(std::move(request), std::move(response), false, net::countInFlight());
         return;
     }
     net::startTransfer(std::make_unique<HttpTransfer>(std::move(request), limits_));

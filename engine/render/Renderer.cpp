@@ -7,13 +7,14 @@
 #endif
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -88,7 +89,7 @@ void Renderer::draw() {
     stats_ = {};
     batch_.begin(sdl_);
 
-    const TransitionState& fade = Director::instance().transition();
+    const TransitionState& fade = Stage::current().transition();
     if (fade.active) {
         // The old scene darkens to black in the first half, the new one brightens in the second.
         bool firstHalf = fade.progress < 0.5;
@@ -99,7 +100,7 @@ void Renderer::draw() {
         // The old scene is not drawn again: its pictures leave the GPU now rather than at the
         // fade's end, so two screens' pictures are not up at once.
         if (!firstHalf) releaseLeavingScene(fade.from);
-    } else if (Scene* scene = Director::instance().runningScene()) {
+    } else if (Scene* scene = Stage::current().runningScene()) {
         drawScene(scene);
     }
     batch_.flush();
@@ -126,7 +127,7 @@ uint64_t Renderer::frameSignature() {
     dryRun_ = true;
     batch_.setDryRun(true);
     batch_.begin(sdl_);
-    if (Scene* scene = Director::instance().runningScene()) drawScene(scene);
+    if (Scene* scene = Stage::current().runningScene()) drawScene(scene);
     int size[2] = {display_.outputWidth(), display_.outputHeight()};
     batch_.sign(size, sizeof size);
     batch_.sign(&uploads_, sizeof uploads_);
@@ -137,7 +138,7 @@ uint64_t Renderer::frameSignature() {
 
 bool Renderer::renderFrameIfChanged() {
     // A fade changes every frame, and a capture needs its frame drawn.
-    bool comparable = !Director::instance().transition().active && !capturePending();
+    bool comparable = !Stage::current().transition().active && !capturePending();
     uint64_t signature = comparable ? frameSignature() : 0;
     if (comparable && presentedValid_ && signature == presentedSignature_) {
         deliverCaptures(waitForCaptures_);  // a photo's PNG finished since

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/pictures/Texture.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/QuadBatch.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/DrawOrder.h"
 
 namespace engine {

@@ -4,14 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/Touch.h"
+#include "engine/base/Touch.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -27,10 +23,10 @@ Node::Node() = default;
 
 Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
-    Director& d = Director::instance();
-    if (actionCount_ > 0) d.actionManager().removeAllFromTarget(this);
-    if (listenerCount_ > 0) d.eventDispatcher().removeEventListenersForTarget(this);
-    if (updateScheduled_) d.scheduler().remove(this);
+    Stage& stage = Stage::current();
+    if (actionCount_ > 0) stage.stopActions(this);
+    if (listenerCount_ > 0) stage.removeListeners(this);
+    if (updateScheduled_) stage.unscheduleUpdate(this);
     if (physicsBody_) physicsBody_->node_ = nullptr;
 }
 
@@ -39,9 +35,9 @@ Node::~Node() {
 void Node::onEnter() {
     running_ = true;
     entranceDone_ = false;
-    Director& d = Director::instance();
-    if (actionCount_ > 0) d.actionManager().resumeTarget(this);
-    if (updateScheduled_) d.scheduler().add(this);
+    Stage& stage = Stage::current();
+    if (actionCount_ > 0) stage.resumeActions(this);
+    if (updateScheduled_) stage.scheduleUpdate(this);
     // A snapshot: a child's onEnter may add or remove children.
     std::vector<RefPtr<Node>> kids = children_;
     for (auto& c : kids)
@@ -235,31 +231,28 @@ uint8_t Node::displayedOpacity() const {
 
 Action* Node::runAction(RefPtr<Action> action) {
     if (!action) return nullptr;
-    Action* raw = action.get();
-    if (raw->keptByTarget() && std::find(keptActions_.begin(), keptActions_.end(), action) == keptActions_.end())
-        keptActions_.push_back(action);
-    Director::instance().actionManager().add(std::move(action), this);
-    return raw;
+    Stage::current().runAction(action, this);
+    return action.get();
 }
 
 void Node::stopAllActions() {
-    if (actionCount_ > 0) Director::instance().actionManager().removeAllFromTarget(this);
+    if (actionCount_ > 0) Stage::current().stopActions(this);
 }
 
 void Node::stopAction(Action* action) {
-    if (action && action->target() == this) Director::instance().actionManager().remove(action);
+    if (action) Stage::current().stopAction(action, this);
 }
 
 void Node::scheduleUpdate() {
     if (updateScheduled_) return;
     updateScheduled_ = true;
-    if (running_) Director::instance().scheduler().add(this);
+    if (running_) Stage::current().scheduleUpdate(this);
 }
 
 void Node::unscheduleUpdate() {
     if (!updateScheduled_) return;
     updateScheduled_ = false;
-    Director::instance().scheduler().remove(this);
+    Stage::current().unscheduleUpdate(this);
 }
 
 void Node::setPhysicsBody(RefPtr<PhysicsBody> body) {

@@ -176,7 +176,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;
     std::vector<RefPtr<Node>> inertNodes_;  // stand-ins handed out by find()
-    std::vector<RefPtr<Action>> keptActions_;  // timelines run on this node
+    std::vector<RefPtr<Ref>> keptActions_;  // timelines run on this node (the action manager adds them)
     RefPtr<PhysicsBody> physicsBody_;
     std::string name_;
     int tag_ = -1;

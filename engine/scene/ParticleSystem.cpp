@@ -9,9 +9,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
-#include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/TextureCache.h"
+#include "engine/pictures/TextureCache.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -171,7 +171,7 @@ RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& co
 void ParticleSystem::applyConfig(const ParticleConfig& config) {
     config_ = config;
     valid_ = true;
-    texture_ = config_.picture.empty() ? sharedSoftDot() : Director::instance().textureCache().get(config_.picture);
+    texture_ = config_.picture.empty() ? sharedSoftDot() : Stage::current().textureCache().get(config_.picture);
     particles_.clear();
     particles_.reserve(static_cast<std::size_t>(config_.maxParticles));
     emitDebt_ = 0;

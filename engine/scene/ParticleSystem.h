@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/pictures/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

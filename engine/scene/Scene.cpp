@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/director/Director.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ Scene::Scene() = default;
 Scene::~Scene() = default;
 
 bool Scene::init() {
-    setContentSize(Director::instance().designSize());
+    setContentSize(Stage::current().designSize());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/director/Director.h"
-#include "engine/render/TextureCache.h"
+#include "engine/pictures/TextureCache.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ RefPtr<Sprite> Sprite::create() { return createNode<Sprite>(); }
 RefPtr<Sprite> Sprite::create(const std::string& file) {
     RefPtr<Sprite> s = create();
     // A miss is reported by the cache and leaves the sprite empty.
-    s->setTexture(Director::instance().textureCache().get(file));
+    s->setTexture(Stage::current().textureCache().get(file));
     return s;
 }
 
@@ -27,7 +27,7 @@ RefPtr<Sprite> Sprite::createWithTexture(RefPtr<Texture> texture) {
 
 void Sprite::setTexture(const std::string& file) {
     if (texture_ && texture_->name() == file) return;
-    if (RefPtr<Texture> t = Director::instance().textureCache().get(file)) setTexture(std::move(t));
+    if (RefPtr<Texture> t = Stage::current().textureCache().get(file)) setTexture(std::move(t));
 }
 
 void Sprite::setTexture(RefPtr<Texture> texture) {

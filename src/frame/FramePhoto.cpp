@@ -1,15 +1,15 @@
 // The photo: camera, capture, snapshot popup with save and cross.
+#include "common/Music.h"
 #include "engine/actions/Dsl.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/render/Capture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
 #include "frame/GameplayFrame.h"
-#include "shell/Music.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -1,9 +1,12 @@
 #include "frame/GameplayFrame.h"
 
+#include "common/Music.h"
+#include "common/Screens.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
+#include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -12,9 +15,6 @@
 #include "menus/LevelUp.h"
 #include "promotion/Root.h"
 #include "promotion/exitMenu.h"
-#include "shell/Music.h"
-#include "shell/Screens.h"
-#include "shell/SettingsKeys.h"
 
 using namespace engine;
 

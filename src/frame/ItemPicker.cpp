@@ -1,10 +1,10 @@
 #include "frame/ItemPicker.h"
 
+#include "common/VoiceLines.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
-#include "shell/VoiceLines.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include "frame/SnapshotPopup.h"
 
+#include "common/SceneSetup.h"
 #include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Sprite.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/scene/Shown.h"
-#include "frame/SceneSetup.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 

@@ -1,19 +1,18 @@
 #include "menus/LevelUp.h"
 
+#include "common/SceneSetup.h"
+#include "common/Screens.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Log.h"
+#include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/Touch.h"
+#include "engine/input/Menu.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Shown.h"
-#include "engine/scene/Shown.h"
-#include "frame/SceneSetup.h"
-#include "shell/Screens.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -3,8 +3,8 @@
 // and home, replay (the same level) and next (the level after). Also the
 // game's table of level numbers (runSceneNumber).
 
+#include "common/Music.h"
 #include "engine/scene/Layer.h"
-#include "shell/Music.h"
 
 namespace engine {
 class Menu;

@@ -3,8 +3,8 @@
 // groom, flying birds, the play and more-fun buttons, music, the sound button
 // and the quit dialog. Play starts level 1.
 
+#include "common/Music.h"
 #include "engine/scene/Layer.h"
-#include "shell/Music.h"
 
 namespace engine {
 class ParticleSystem;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/net/Downloader.h"
-#include "engine/render/PictureCheck.h"
 #include "engine/net/HttpClient.h"
+#include "engine/pictures/PictureCheck.h"
 #include "engine/settings/SettingsStore.h"
 #include "promotion/FeedAddresses.h"
 #include "promotion/FeedText.h"
-#include "shell/SettingsKeys.h"
 
 using engine::DownloadTask;
 using engine::HttpClient;
@@ -29,19 +29,6 @@ Promotion* instance = nullptr;
 
 engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
 
-// Counts a request from sending until its callback is gone: answered, or
-// dropped by a shutdown, it counts down all the same.
-class RequestTicket {
-public:
-    explicit RequestTicket(std::atomic<int>& count) : count_(count) { ++count_; }
-    ~RequestTicket() { --count_; }
-    RequestTicket(const RequestTicket&) = delete;
-    RequestTicket& operator=(const RequestTicket&) = delete;
-
-private:
-    std::atomic<int>& count_;
-};
-
 std::vector<std::string> resolved(const std::vector<std::string>& addresses, std::size_t count,
                                   const std::string& documentUrl) {
     std::vector<std::string> out;
@@ -55,10 +42,6 @@ std::vector<std::string> resolved(const std::vector<std::string>& addresses, std
 Promotion* Promotion::getInstance() {
     if (!instance) instance = new Promotion();  // lives for the process
     return instance;
-}
-
-int Promotion::transfersInFlight() {
-    return instance ? instance->requestsInFlight_ + instance->downloadsInFlight_ : 0;
 }
 
 Promotion::Promotion() : downloader_(std::make_shared<engine::Downloader>()) {
@@ -76,8 +59,7 @@ std::vector<std::string> Promotion::getData(const std::string& document, const s
 void Promotion::callForLinks() {
     if (store().getBool(keys::downloadBigBanner, false)) return;
     std::string url = feed::linksDocumentUrl();
-    auto ticket = std::make_shared<RequestTicket>(requestsInFlight_);
-    HttpClient::instance().send({url, kRequestTag, [this, url, ticket](const HttpResponse& response) {
+    HttpClient::instance().send({url, kRequestTag, [this, url](const HttpResponse& response) {
                                      onHttpRequestCompletedBigBanner(response, url);
                                  }});
     HttpClient::instance().setTimeoutForConnect(kConnectTimeoutSec);
@@ -88,8 +70,7 @@ void Promotion::callforMoreApps() {
     if (!store().getBool(keys::downloadmoreapps, false)) {
         log("11.2");
         std::string url = feed::moreAppsDocumentUrl();
-        auto ticket = std::make_shared<RequestTicket>(requestsInFlight_);
-        HttpClient::instance().send({url, kRequestTag, [this, url, ticket](const HttpResponse& response) {
+        HttpClient::instance().send({url, kRequestTag, [this, url](const HttpResponse& response) {
                                          onHttpRequestCompletedMoreApps(response, url);
                                      }});
         HttpClient::instance().setTimeoutForConnect(kConnectTimeoutSec);
@@ -186,13 +167,11 @@ void Promotion::downloadPictures(Feed feed, const std::vector<std::string>& urls
             store().setString(keys::moreAppImagePath(n), path);
         }
         feedOfPath_[path] = feed;
-        ++downloadsInFlight_;
         downloader_->createDownloadFileTask(urls[i], path, "");
     }
 }
 
 void Promotion::onPictureDownloaded(const DownloadTask& task) {
-    downloadsInFlight_ = std::max(0, downloadsInFlight_ - 1);
     log("d 8");
     auto it = feedOfPath_.find(task.storagePath);
     if (it == feedOfPath_.end()) return;
@@ -212,7 +191,6 @@ void Promotion::onPictureDownloaded(const DownloadTask& task) {
 }
 
 void Promotion::onPictureFailed(const DownloadTask& task) {
-    downloadsInFlight_ = std::max(0, downloadsInFlight_ - 1);
     log("Error !!");
     store().setString(keys::rulesloadBiggerBannerResponce, "NULL");
     store().setBool(keys::downloadBigBanner, false);

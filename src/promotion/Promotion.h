@@ -5,7 +5,6 @@
 // lives for the process. Every answer arrives on the main thread; nothing
 // here ever waits for the network.
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,9 +38,6 @@ public:
     const std::vector<std::string>& landscapes() const { return landscapes_; }
     const std::vector<std::string>& links() const { return links_; }
 
-    // Requests and picture downloads sent and not answered yet (0 before first use).
-    static int transfersInFlight();
-
     // More-apps entries the game keeps: picture names stop at index 10.
     static constexpr std::size_t kMaxMoreApps = 11;
 
@@ -61,7 +57,4 @@ private:
     std::vector<std::string> links_;
     // Which feed a picture file belongs to (the file names are fixed and distinct).
     std::unordered_map<std::string, Feed> feedOfPath_;
-    // A dropped request's callback may be destroyed on the network thread.
-    std::atomic<int> requestsInFlight_{0};
-    int downloadsInFlight_ = 0;
 };

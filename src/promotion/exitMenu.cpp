@@ -1,18 +1,17 @@
 #include "promotion/exitMenu.h"
 
+#include "common/SceneSetup.h"
+#include "common/SettingsKeys.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Log.h"
+#include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/Touch.h"
+#include "engine/input/Menu.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/Shown.h"
 #include "engine/settings/SettingsStore.h"
-#include "engine/scene/Shown.h"
-#include "frame/SceneSetup.h"
-#include "shell/SettingsKeys.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -1,14 +1,14 @@
 #include "promotion/loadAd.h"
 
+#include "common/SettingsKeys.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Menu.h"
+#include "engine/input/Menu.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "promotion/Root.h"
-#include "shell/SettingsKeys.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.h"
 
+#include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -7,12 +8,12 @@
 #include "engine/settings/SettingsStore.h"
 #include "promotion/Promotion.h"
 #include "shell/Screens.h"
-#include "shell/SettingsKeys.h"
 
 using namespace engine;
 
 void weddingMain() {
     log("main: weddingMain");
+    screens::installGameTable();
     Application::install(std::make_unique<AppDelegate>());
 }
 

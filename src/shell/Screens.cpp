@@ -9,10 +9,9 @@
 #include "menus/MainMenu.h"
 
 namespace screens {
+namespace {
 
-engine::RefPtr<engine::Scene> mainMenu() { return MainMenu::createScene(); }
-
-engine::RefPtr<engine::Scene> level(int number) {
+engine::RefPtr<engine::Scene> gameLevel(int number) {
     switch (number) {
         case 1: return GamePlaySceneShopping::createScene();
         case 2: return GamePlaySceneBreakfast::createScene();
@@ -22,5 +21,9 @@ engine::RefPtr<engine::Scene> level(int number) {
         default: return nullptr;
     }
 }
+
+}  // namespace
+
+void installGameTable() { setTable({.mainMenu = &MainMenu::createScene, .level = &gameLevel}); }
 
 }  // namespace screens

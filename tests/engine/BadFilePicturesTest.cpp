@@ -11,9 +11,9 @@
 #include <iterator>
 
 #include "EngineFixture.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 

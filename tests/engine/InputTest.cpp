@@ -3,7 +3,7 @@
 
 #include "EngineFixture.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Menu.h"
+#include "engine/input/Menu.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/input/Touch.h"
+#include "engine/base/Touch.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

@@ -7,7 +7,7 @@
 
 #include "EngineFixture.h"
 #include "engine/base/Random.h"
-#include "engine/render/TextureCache.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"

@@ -12,9 +12,9 @@
 
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 

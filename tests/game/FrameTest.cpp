@@ -3,23 +3,23 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/Music.h"
+#include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
+#include "engine/input/Menu.h"
 #include "engine/layout/Timeline.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "frame/GameplayFrame.h"
 #include "frame/SceneFrames.h"
-#include "shell/Music.h"
 #include "support/Harness.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
-#include "engine/render/Texture.h"
-#include "shell/Music.h"
+#include "engine/pictures/Texture.h"
+#include "common/Music.h"
 #include "support/Harness.h"
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include "engine/base/MainThread.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/InFlight.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/support/TestHttpServer.h"
 #include "promotion/FeedAddresses.h"
@@ -66,12 +67,12 @@ protected:
     // Steps frames, a little real time apart, until every request and download was answered.
     void settle() {
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Promotion::transfersInFlight() > 0 && std::chrono::steady_clock::now() < end) {
+        while (engine::net::transfersInFlight() > 0 && std::chrono::steady_clock::now() < end) {
             stepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         stepFrames(1);
-        ASSERT_EQ(Promotion::transfersInFlight(), 0) << "the network never answered";
+        ASSERT_EQ(engine::net::transfersInFlight(), 0) << "the network never answered";
     }
 
     Promotion& promotion() { return *Promotion::getInstance(); }

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneSetup.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "frame/SceneSetup.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Level 1, the tailor shop, played through the harness the way a child would.
 #include "engine/director/Director.h"
 #include "engine/layout/Timeline.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Shown.h"
 #include "engine/scene/Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "engine/settings/SettingsStore.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 #include "menus/LevelUp.h"

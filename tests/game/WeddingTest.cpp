@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
-#include "engine/render/Texture.h"
+#include "engine/pictures/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"

@@ -20,6 +20,7 @@
 #include "engine/base/Random.h"
 #include "engine/settings/SettingsStore.h"
 #include "shell/AppDelegate.h"
+#include "shell/Screens.h"
 
 namespace harness {
 
@@ -29,6 +30,7 @@ using engine::Director;
 void GameTest::SetUp() {
     Director::instance().reset();
     engine::random::seed(1);  // every test draws the same voice lines, whatever ran before
+    screens::installGameTable();  // a screen's next and home buttons work without a launch
     engine::resetMissing();
     engine::setStrictAssets(true);
     engine::trace::enableMemory(true);

@@ -1,17 +1,17 @@
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
+#include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Random.h"
+#include "engine/base/Touch.h"
 #include "engine/director/Director.h"
-#include "engine/input/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/render/TextureCache.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneFrames.h"
-#include "frame/SceneSetup.h"
 
 using namespace engine;
 using namespace engine::actions;

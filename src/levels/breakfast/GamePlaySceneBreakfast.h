@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Music.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -24,7 +25,6 @@
 #include "frame/ItemPicker.h"
 #include "frame/PickCarrier.h"
 #include "frame/TimelineSteps.h"
-#include "shell/Music.h"
 
 namespace engine {
 class ParticleSystem;

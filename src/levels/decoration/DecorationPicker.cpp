@@ -2,6 +2,7 @@
 // curtains) are chosen from the picker and dragged onto their places; each
 // choice is shown in the venue and kept for the wedding. Once every kind is
 // in, the done button ends the level.
+#include "common/SettingsKeys.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Random.h"
 #include "engine/layout/Timeline.h"
@@ -10,7 +11,6 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/scene/Shown.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
-#include "shell/SettingsKeys.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -15,12 +15,12 @@
 #include <functional>
 #include <string>
 
+#include "common/Music.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
-#include "shell/Music.h"
 
 namespace engine {
 class ParticleSystem;

@@ -13,12 +13,12 @@
 
 #include <string>
 
+#include "common/Music.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
-#include "shell/Music.h"
 
 namespace engine {
 class ParticleSystem;

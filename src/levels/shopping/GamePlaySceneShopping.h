@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Music.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameplayFrame.h"
-#include "shell/Music.h"
 
 namespace engine {
 class ParticleSystem;

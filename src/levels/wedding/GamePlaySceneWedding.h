@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "common/Music.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +24,6 @@
 #include "frame/ItemPicker.h"
 #include "frame/PickCarrier.h"
 #include "frame/TimelineSteps.h"
-#include "shell/Music.h"
 
 namespace engine {
 class ParticleSystem;

@@ -5,7 +5,7 @@
 // walk to the ceremony begins.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
-#include "engine/render/Texture.h"
+#include "engine/pictures/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"

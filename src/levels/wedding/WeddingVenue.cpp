@@ -1,9 +1,9 @@
 // The venue wears what the player chose in level 3: one choice per kind,
 // kept in the settings store. A kind never chosen reads 0, its first design.
+#include "common/SettingsKeys.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
-#include "shell/SettingsKeys.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "shell/VoiceLines.h"
+#include "common/VoiceLines.h"
 
 #include <cstring>
 

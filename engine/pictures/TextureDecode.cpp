@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/render/Texture.h"
+#include "engine/pictures/Texture.h"
 
 namespace engine {
 

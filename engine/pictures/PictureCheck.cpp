@@ -1,4 +1,4 @@
-#include "engine/render/PictureCheck.h"
+#include "engine/pictures/PictureCheck.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/render/Texture.h"
+#include "engine/pictures/Texture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/TextureCache.h"
+#include "engine/pictures/TextureCache.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "engine/scene/Menu.h"
+#include "engine/input/Menu.h"
 
-#include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Shown.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ RefPtr<Menu> Menu::create(std::initializer_list<RefPtr<MenuItemSprite>> items) {
 }
 
 bool Menu::init() {
-    setContentSize(Director::instance().designSize());
+    setContentSize(Stage::current().designSize());
     setAnchorPoint({0, 0});
     RefPtr<TouchListener> l = TouchListener::create();
     l->setSwallowTouches(true);
@@ -22,7 +22,7 @@ bool Menu::init() {
     l->onTouchEnded = [this](const Touch& t) { touchEnded(t.location()); };
     l->onTouchCancelled = [this](const Touch&) { touchCancelled(); };
     listener_ = l.get();
-    Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(std::move(l), this);
+    Stage::current().addListener(l, this);
     return true;
 }
 

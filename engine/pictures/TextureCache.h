@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/render/Texture.h"
+#include "engine/pictures/Texture.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "shell/Music.h"
+#include "common/Music.h"
 
+#include "common/SettingsKeys.h"
+#include "common/VoiceLines.h"
 #include "engine/actions/Dsl.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Menu.h"
+#include "engine/input/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
-#include "shell/SettingsKeys.h"
-#include "shell/VoiceLines.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -1,4 +1,4 @@
-#include "frame/SceneSetup.h"
+#include "common/SceneSetup.h"
 
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
