@@ -1,8 +1,9 @@
 // How a run ends from outside: every usage error with status 2 and one line
 // (the parser's own codes 104 to 114 came out before, --seconds nan ran for
 // ever, --script /dev/zero read until memory ran out, a trace to /dev/full
-// ended 0 in silence), and SIGINT / SIGTERM ending even a headless run that
-// drew frames (SDL made them quit events that run never read).
+// ended 0 in silence), SIGINT / SIGTERM ending even a headless run that drew
+// frames (SDL made them quit events that run never read), and SIGKILL in the
+// middle of a download.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/support/TestHttpServer.h"
 #include "game/ReliabilityProgram.h"
 
 namespace {
@@ -111,6 +113,43 @@ TEST(ReliabilityStop, SigintAndSigtermEndAHeadlessRunWithItsExitEvent) {
         while (std::getline(in, line)) last = line;
         EXPECT_NE(last.find(R"("ev":"exit","code":)" + std::to_string(c.status)), std::string::npos) << last;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A kill during a download (Android ends background apps that way) left its
+// ".part-" file for ever: five kills left 40 files, 241 MiB. The next start
+// removes it.
+TEST(ReliabilityStop, AKillMidDownloadLeavesNothingAfterTheNextStart) {
+    const fs::path dir = scratch("killed-download");
+    const fs::path data = dir / "data";
+    testing_support::TestHttpServer server;
+    server.route("/PromoApps/FullScreenAds.xml",
+                 {200, "<portrait>/slow.jpg</portrait><landscape>/slow.jpg</landscape><link>s</link>"});
+    server.route("/slow.jpg", {200, "", testing_support::TestHttpServer::Mode::Stall});
+    const pid_t pid = reliability::startWedding(
+        "--seconds 100000 --data-dir " + data.string() + " --promo-server " + server.url(""), dir);
+    ASSERT_GT(pid, 0);
+    auto parts = [&] {
+        int n = 0;
+        std::error_code ec;
+        for (fs::directory_iterator it(data, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            n += it->path().filename().string().find(".part-") != std::string::npos;
+        return n;
+    };
+    for (int i = 0; i < 200 && parts() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_EQ(parts(), 2);  // both pictures cut off, as a kill leaves them
+
+    const Ended next = runArgs("--headless --seconds 0.1 --data-dir " + data.string(), dir);
+    EXPECT_EQ(next.status, 0);
+    EXPECT_EQ(parts(), 0);
+    bool said = false;
+    for (const std::string& line : next.errLines) said |= line.find("removed 2 unfinished files") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 }  // namespace
