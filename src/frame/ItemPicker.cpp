@@ -91,7 +91,7 @@ bool ItemPicker::hitInParent(const Node* node, Vec2 worldPoint) const {
 
 int ItemPicker::categoryAt(Vec2 worldPoint) const {
     for (int c = 0; c < categoryCount(); ++c) {
-        if (useAvailability_ && !available_[c]) continue;
+        if (config_.useAvailability && !available_[c]) continue;
         if (hitInParent(buttons_[c], worldPoint)) return c;
     }
     return -1;

@@ -27,6 +27,8 @@ struct PickerConfig {
     std::vector<engine::Vec2> slotPositions;   // slot s on every page, in the panel's coordinates
     int itemZ = 0;                             // local z-order of the item sprites in the panel
     bool stopEffectsOnShow = false;            // gridFun also silences the effects (levels 2 and 5)
+    // Category buttons answer only while made available (levels 2 and 5); else whenever they are hit.
+    bool useAvailability = true;
 };
 
 // A picked item: its category and its number within the category (page * slots + slot).
@@ -70,8 +72,6 @@ public:
 
     void setCategoryAvailable(int category, bool available);
     bool categoryAvailable(int category) const;
-    // Levels 3 and 4 ignore the availability flags.
-    void setUseAvailability(bool use) { useAvailability_ = use; }
 
     int categoryCount() const { return static_cast<int>(config_.categoryButtons.size()); }
     int pageCount() const { return config_.pageCount; }
@@ -95,6 +95,5 @@ private:
     engine::Node* back_ = nullptr;
     std::vector<engine::Node*> buttons_;
     std::vector<bool> available_;
-    bool useAvailability_ = true;
     std::vector<engine::Sprite*> items_;  // [category][page][slot], flattened
 };

@@ -17,6 +17,7 @@
 namespace {
 
 using engine::Vec2;
+namespace timing = breakfast::timing;
 constexpr double kFrameSec = 1.0 / 30;
 
 class BreakfastTest : public harness::GameTest {
@@ -28,8 +29,8 @@ protected:
         runScene(GamePlaySceneBreakfast::createScene());
         level = dynamic_cast<GamePlaySceneBreakfast*>(scene()->children().front().get());
         ASSERT_NE(level, nullptr);
-        // The cabinet opens and the sugar is hinted 2.5 s in.
-        step(2.6);
+        // The cabinet opens and the sugar is hinted.
+        step(timing::kFirstOfferSec + 0.1);
     }
 
     // Picks a thing up, moves it straight onto its target and lets go.
@@ -66,15 +67,15 @@ protected:
     void playShelf() {
         for (int n = 0; n < 4; ++n) {
             dropOn("CabinBg/item" + std::to_string(n), "CabinBg/dummy" + std::to_string(n));
-            step(3.6);
+            step(timing::kShelf.total() + 0.1);
         }
         step(1.1);  // the batter panel slides in and hints the sugar
     }
     void playBatter() {
-        const double lengthSec[5] = {6.5, 6.0, 6.0, 7.0, 7.0};
         for (int n = 0; n < 5; ++n) {
             dropOn("CakeBg/item" + std::to_string(n), "CakeBg/dummy");
-            step(lengthSec[n] + 0.1);
+            // The tin's sequence also opens the oven door.
+            step(timing::kBatter[n].total() + (n == 4 ? timing::kOvenDoorSec : 0) + 0.1);
         }
     }
     void bake() {
@@ -88,10 +89,9 @@ protected:
         }
     }
     void playCream() {
-        const double lengthSec[3] = {6.5, 3.5, 3.5};
         for (int n = 0; n < 3; ++n) {
             dropOn("creamBg/item" + std::to_string(n), "creamBg/bowalback");
-            step(lengthSec[n] + 0.1);
+            step(timing::kCream[n].total() + 0.1);
         }
     }
     void reachDecoration() {

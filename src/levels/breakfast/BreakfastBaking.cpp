@@ -7,6 +7,7 @@
 
 using namespace engine;
 using namespace engine::actions;
+using namespace breakfast;
 
 namespace {
 constexpr const char* kSugar = "sounds/sugar-pouring.mp3";
@@ -21,42 +22,50 @@ void GamePlaySceneBreakfast::shelfDropped(int n) {
     // The last thing on the counter brings the batter panel in instead.
     FinitePtr next = n == 3 ? seq(anim(kitchenTimeline_, "ShowCakeBg"),  //
                                   wait(1.0), anim(batterTimeline_, "itemAni0", true),
-                                  call([this] { batterArmed_[0] = true; }))
+                                  call([this] { batter_.items[0].arm(); }))
                             : armNext(shelf_, n);
-    runAction(seq(wait(1.0), reward(), anim(girlReaction_, "ani"),  //
-                  wait(2.0), praise(), voice(),                     //
-                  wait(0.5), next));
+    const timing::Beats& b = timing::kShelf;
+    runAction(seq(wait(b.pourSec), reward(), anim(girlReaction_, "ani"),  //
+                  wait(b.voiceAfter), praise(), voice(),                  //
+                  wait(b.nextAfter), next));
 }
 
+// Each thing's beats are its row of timing::kBatter.
 void GamePlaySceneBreakfast::batterDropped(int n) {
     setSceneLocked(true);
+    const timing::Beats& b = timing::kBatter[n];
     switch (n) {
         case 0:  // sugar
-            runAction(seq(wait(0.5), sound(kSugar),  //
-                          wait(3.5), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(batter_, n)));
+            runAction(seq(wait(b.pourAfter), sound(kSugar),                                          //
+                          wait(b.pourSec), hush(), reward(), praise(), wait(b.voiceAfter), voice(),  //
+                          wait(b.nextAfter), armNext(batter_, n)));
             break;
         case 1:  // flour
-            runAction(seq(wait(0.5), sound(kSugar, true),  //
-                          wait(3.0), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(batter_, n)));
+            runAction(seq(wait(b.pourAfter), sound(kSugar, true),                                    //
+                          wait(b.pourSec), hush(), reward(), praise(), wait(b.voiceAfter), voice(),  //
+                          wait(b.nextAfter), armNext(batter_, n)));
             break;
-        case 2:  // milk
-            runAction(seq(wait(0.5), sound(kLiquid, true),  //
-                          wait(3.0), hush(), reward(), wait(2.0), praise(), voice(), wait(0.5), armNext(batter_, n)));
+        case 2:  // milk: the praise waits for the voice
+            runAction(seq(wait(b.pourAfter), sound(kLiquid, true),  //
+                          wait(b.pourSec), hush(), reward(), wait(b.voiceAfter), praise(), voice(),  //
+                          wait(b.nextAfter), armNext(batter_, n)));
             break;
         case 3:  // the mixer
-            runAction(seq(wait(0.5), sound(kGrinder, true),  //
-                          wait(3.5), hush(), reward(), praise(), wait(1.0), voice(), wait(2.0), armNext(batter_, n)));
+            runAction(seq(wait(b.pourAfter), sound(kGrinder, true),  //
+                          wait(b.pourSec), hush(), reward(), praise(), wait(b.voiceAfter), voice(),  //
+                          wait(b.nextAfter), armNext(batter_, n)));
             break;
         default:  // the tin: the oven door opens, then the oven is hinted and armed
-            runAction(seq(wait(0.5), sound(kPlop),  //
-                          wait(1.0), hush(), reward(), praise(), wait(1.0), voice(),
-                          wait(2.0), anim(batterTimeline_, "DoorOpen"), wait(2.5), armNext(batter_, n)));
+            runAction(seq(wait(b.pourAfter), sound(kPlop),                                           //
+                          wait(b.pourSec), hush(), reward(), praise(), wait(b.voiceAfter), voice(),  //
+                          wait(b.nextAfter), anim(batterTimeline_, "DoorOpen"),                      //
+                          wait(timing::kOvenDoorSec), armNext(batter_, n)));
             break;
     }
 }
 
 void GamePlaySceneBreakfast::tapOven(Vec2 point) {
-    if (!batterArmed_[5] || !hits(oven_, point)) return;
+    if (!batter_.machineArmed || !hits(oven_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     batterTimeline_->stop();
     batterTimeline_->play("OvenRun", false);
@@ -67,5 +76,5 @@ void GamePlaySceneBreakfast::tapOven(Vec2 point) {
                   wait(1.0), anim(kitchenTimeline_, "RemoveCakeBg"),
                   wait(2.0), anim(cuttingTimeline_, "KniefAni0", true), call([this] { knifeArmed_ = true; })));
     // Once only.
-    batterArmed_[5] = false;
+    batter_.machineArmed = false;
 }

@@ -8,6 +8,7 @@
 
 using namespace engine;
 using namespace engine::actions;
+using namespace breakfast;
 
 namespace {
 constexpr const char* kPut = "sounds/dragging-items (1).mp3";
@@ -21,7 +22,7 @@ void GamePlaySceneBreakfast::tapKnife(Vec2 point) {
     FinitePtr next = cutCount_ == 1
                          ? seq(anim(kitchenTimeline_, "RemoveCuttingBg"),  //
                                wait(2.0), unlock(), anim(creamTimeline_, "itemAni0", true),
-                               call([this] { creamArmed_[0] = true; }))
+                               call([this] { cream_.items[0].arm(); }))
                          : seq(unlock(), anim(cuttingTimeline_, "RemoveCuttingBroad"),  //
                                wait(2.0), call([this] {
                                    ++cutCount_;
@@ -35,20 +36,25 @@ void GamePlaySceneBreakfast::tapKnife(Vec2 point) {
     knifeArmed_ = false;
 }
 
+// Each thing's beats are its row of timing::kCream.
 void GamePlaySceneBreakfast::creamDropped(int n) {
     setSceneLocked(true);
-    if (n == 0) {  // cream, poured
-        runAction(seq(wait(0.5), sound("sounds/pouring-liquid.mp3", true),  //
-                      wait(3.5), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(cream_, n)));
+    const timing::Beats& b = timing::kCream[n];
+    if (n == 0) {
+        // The cream, poured.
+        runAction(seq(wait(b.pourAfter), sound("sounds/pouring-liquid.mp3", true),               //
+                      wait(b.pourSec), hush(), reward(), praise(), wait(b.voiceAfter), voice(),  //
+                      wait(b.nextAfter), armNext(cream_, n)));
         return;
     }
     // Chocolate, then the cut fruit: dropped in; the fruit arms the stove.
-    runAction(seq(sound(kPut),  //
-                  wait(1.0), hush(), reward(), praise(), wait(2.0), voice(), wait(0.5), armNext(cream_, n)));
+    runAction(seq(sound(kPut),                                                               //
+                  wait(b.pourSec), hush(), reward(), praise(), wait(b.voiceAfter), voice(),  //
+                  wait(b.nextAfter), armNext(cream_, n)));
 }
 
 void GamePlaySceneBreakfast::tapStove(Vec2 point) {
-    if (!creamArmed_[3] || !hits(stove_, point)) return;
+    if (!cream_.machineArmed || !hits(stove_, point)) return;
     music_.playEffect("sounds/selection.mp3");
     creamTimeline_->stop();
     creamTimeline_->play("StoveRun", false);
@@ -68,5 +74,5 @@ void GamePlaySceneBreakfast::tapStove(Vec2 point) {
                       frame_.camera()->setScale(1);
                   })));
     // Once only.
-    creamArmed_[3] = false;
+    cream_.machineArmed = false;
 }

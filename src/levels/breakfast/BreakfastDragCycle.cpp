@@ -2,61 +2,81 @@
 // drag it onto its target, or let it go and watch it go home.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
-#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;
 using namespace engine::actions;
+using namespace breakfast;
 
 namespace {
-constexpr double kHomeSec = 0.3;
-// Touches stay locked a little longer than the way home takes.
-constexpr double kReturnLockSec = 0.5;
-
-std::string numbered(const char* name, int n) { return name + std::to_string(n); }
+std::string numbered(const char* name, int n) {
+    return name + std::to_string(n);
+}
 }  // namespace
+
+bool GamePlaySceneBreakfast::Station::armed(int n) const {
+    return n < static_cast<int>(items.size()) ? items[n].armed() : machineArmed;
+}
+
+bool GamePlaySceneBreakfast::Station::held(int n) const {
+    return n < static_cast<int>(items.size()) && items[n].held();
+}
+
+void GamePlaySceneBreakfast::setUpStation(Station& station, Timeline* timeline, Node* panel, int items,
+                                          void (GamePlaySceneBreakfast::*dropped)(int),
+                                          const std::function<Node*(int n)>& target) {
+    station.timeline = timeline;
+    for (int n = 0; n < items; ++n) {
+        Node* item = panel->find(numbered("item", n));
+        const Vec2 home = item->position();
+        station.items.emplace_back(DragTaskConfig{
+            .node = item,
+            .target = target(n),
+            .points = DragTaskConfig::Points::World,
+            .home = home,
+            .dropped =
+                [this, timeline, dropped, n] {
+                    timeline->play(numbered("itemDrop", n), false);
+                    (this->*dropped)(n);
+                },
+            .sentBack =
+                [this, item, home, timeline, n] {
+                    music_.stopAllEffect();
+                    setSceneLocked(true);
+                    sendBack(item, home, timing::kHomeSec, timing::kReturnLockSec,
+                             seq(unlock(), anim(timeline, numbered("itemAni", n), true)));
+                },
+        });
+    }
+}
 
 bool GamePlaySceneBreakfast::pickUp(Station& station, Vec2 point) {
     for (int n = 0; n < static_cast<int>(station.items.size()); ++n) {
-        if (!station.armed[n] || !hits(station.items[n], point)) continue;
+        // Still armed while held: a released item can be picked up again.
+        if (!station.items[n].pickUp(point)) continue;
         music_.playEffect("sounds/selection.mp3");
         station.timeline->stop();
         station.timeline->play(numbered("itemEmpty", n), false);
-        *station.index = n;
-        // Still armed: a released item can be picked up again.
-        station.dragging[n] = true;
         return true;
     }
     return false;
 }
 
 void GamePlaySceneBreakfast::dragItem(Station& station, Vec2 point) {
-    const int n = *station.index;
-    if (!station.dragging[n]) return;
-    Node* item = station.items[n];
-    item->setPosition(inParent(item, point));
-    if (!meet(item, station.targets[n])) return;
-    station.armed[n] = false;
-    station.dragging[n] = false;
-    station.timeline->play(numbered("itemDrop", n), false);
-    (this->*station.dropped)(n);
+    for (DragTask& item : station.items) item.dragTo(point);
 }
 
-void GamePlaySceneBreakfast::returnItem(Station& station) {
-    const int n = *station.index;
-    if (!station.dragging[n]) return;
-    music_.stopAllEffect();
-    setSceneLocked(true);
-    station.dragging[n] = false;
-    station.items[n]->runAction(moveTo(kHomeSec, station.home[n]));
-    Timeline* timeline = station.timeline;
-    runAction(seq(wait(kReturnLockSec), unlock(), anim(timeline, numbered("itemAni", n), true)));
+void GamePlaySceneBreakfast::letGo(Station& station) {
+    for (DragTask& item : station.items) item.letGo();
 }
 
 FinitePtr GamePlaySceneBreakfast::armNext(Station& station, int n) {
     return call([this, &station, n] {
         setSceneLocked(false);
         station.timeline->play(numbered("itemAni", n + 1), true);
-        station.armed[n + 1] = true;
+        if (n + 1 < static_cast<int>(station.items.size()))
+            station.items[n + 1].arm();
+        else
+            station.machineArmed = true;
     });
 }

@@ -179,9 +179,9 @@ void GamePlaySceneDecoration::setUpPicker() {
                              .slotsPerPage = kSlots,
                              .slotPositions = {{62.5f, 316}, {62.5f, 222}, {62.5f, 128}},
                              .itemZ = kItemZ,
+                             // This level reacts to its category buttons whenever they are hit.
+                             .useAvailability = false,
                          });
-    // This level reacts to its category buttons whenever they are hit.
-    picker_.setUseAvailability(false);
 }
 
 void GamePlaySceneDecoration::onEnter() {

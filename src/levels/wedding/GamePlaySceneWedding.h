@@ -23,7 +23,7 @@
 #include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
 #include "frame/PickCarrier.h"
-#include "frame/TimelineSteps.h"
+#include "levels/kit/Anim.h"
 
 namespace engine {
 class ParticleSystem;

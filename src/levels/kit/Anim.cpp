@@ -1,4 +1,4 @@
-#include "frame/TimelineSteps.h"
+#include "levels/kit/Anim.h"
 
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"

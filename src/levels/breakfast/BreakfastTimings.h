@@ -1,0 +1,32 @@
+#pragma once
+// The kitchen's timings, named once: the level's chains wait them, its tests
+// and its autoplay plan step by them.
+
+namespace breakfast::timing {
+
+// The cabinet opens 1 s in and offers the sugar 1.5 s later.
+inline constexpr double kDoorOpensSec = 1.0;
+inline constexpr double kFirstOfferSec = 2.5;
+// A let-go item glides home; touches stay locked a little longer than that.
+inline constexpr double kHomeSec = 0.3;
+inline constexpr double kReturnLockSec = 0.5;
+
+// The beats of a drop sequence: the pour begins, ends with the reward, the
+// voice follows, then the next item (or the oven door) comes.
+struct Beats {
+    double pourAfter, pourSec, voiceAfter, nextAfter;
+    constexpr double total() const { return pourAfter + pourSec + voiceAfter + nextAfter; }
+};
+// The shelf: reward 1 s after the drop, praise and voice 2 s later, the next 0.5 s later.
+inline constexpr Beats kShelf{0, 1.0, 2.0, 0.5};
+// The batter: sugar, flour, milk, the mixer, the tin; the tin then opens the oven door and arms the oven.
+inline constexpr Beats kBatter[5] = {{0.5, 3.5, 2.0, 0.5},
+                                     {0.5, 3.0, 2.0, 0.5},
+                                     {0.5, 3.0, 2.0, 0.5},
+                                     {0.5, 3.5, 1.0, 2.0},
+                                     {0.5, 1.0, 1.0, 2.0}};
+inline constexpr double kOvenDoorSec = 2.5;
+// The cream: poured, then two things dropped in.
+inline constexpr Beats kCream[3] = {{0.5, 3.5, 2.0, 0.5}, {0, 1.0, 2.0, 0.5}, {0, 1.0, 2.0, 0.5}};
+
+}  // namespace breakfast::timing

@@ -1,0 +1,123 @@
+#include "levels/kit/LevelScene.h"
+
+#include "engine/actions/Dsl.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/pictures/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "common/SceneSetup.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+LevelScene::LevelScene(LevelConfig config)
+    : frame_(std::move(config.frame), music_), physics_(config.physics), sounds_(config.sounds) {}
+
+bool LevelScene::init() {
+    if (!Layer::init()) return false;
+    Director::instance().textureCache().removeAllTextures();
+    if (physics_) {
+        addScreenEdge(this);
+        refuseContacts(this);
+    }
+    listenToTouches(this, &LevelScene::onTouchBegan, &LevelScene::onTouchMoved, &LevelScene::onTouchEnded);
+    build();
+    frame_.setUp(this, root_);
+    if (!burst_) burst_ = frame_.burst();
+    framed();
+    return true;
+}
+
+void LevelScene::onEnter() {
+    beforeStage();
+    frame_.enterStage();
+    onStage();
+    Layer::onEnter();
+}
+
+void LevelScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    playEntrance();
+}
+
+// ---- touch hand-off ----
+
+bool LevelScene::onTouchBegan(const Touch& touch) {
+    TouchVerdict verdict = frame_.touchBegan(touch);
+    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+    return touchBegan(touch);
+}
+
+void LevelScene::onTouchMoved(const Touch& touch) {
+    frame_.touchMoved(touch);
+    touchMoved(touch);
+}
+
+void LevelScene::onTouchEnded(const Touch& touch) {
+    frame_.touchEnded();
+    touchEnded(touch);
+}
+
+// ---- steps ----
+
+FinitePtr LevelScene::sound(const char* file, bool loop) {
+    return call([this, file, loop] { music_.playEffect(file, loop); });
+}
+
+FinitePtr LevelScene::hush() {
+    return call([this] { music_.stopAllEffect(); });
+}
+
+FinitePtr LevelScene::reward() {
+    return call([this] { playReward(); });
+}
+
+FinitePtr LevelScene::chime() {
+    return call([this] { playChime(); });
+}
+
+FinitePtr LevelScene::burst() {
+    return call([this] { playBurst(); });
+}
+
+FinitePtr LevelScene::voice(int lines) {
+    return call([this, lines] { playVoice(lines); });
+}
+
+FinitePtr LevelScene::lock() {
+    return call([this] { setSceneLocked(true); });
+}
+
+FinitePtr LevelScene::unlock() {
+    return call([this] { setSceneLocked(false); });
+}
+
+void LevelScene::playReward() {
+    playBurst();
+    playChime();
+}
+
+void LevelScene::playChime() {
+    music_.playEffect(sounds_.chime);
+}
+
+void LevelScene::playBurst() {
+    if (burst_) burst_->restart();
+}
+
+void LevelScene::playVoice(int lines) {
+    const int count = lines > 0 ? lines : sounds_.voiceLines;
+    const std::string file = sounds_.voiceFolder + std::to_string(engine::random::below(count)) + ".mp3";
+    music_.playEffect(file.c_str());
+}
+
+// ---- send back ----
+
+void LevelScene::sendBack(Node* node, Vec2 home, double glideSec, double thenSec, FinitePtr then) {
+    node->runAction(moveTo(glideSec, home));
+    runAction(seq(wait(thenSec), std::move(then)));
+}
+
+void LevelScene::sendBackAndRest(Node* node, Vec2 home, double glideSec, double restSec, FinitePtr then) {
+    node->runAction(seq(moveTo(glideSec, home), wait(restSec), std::move(then)));
+}
