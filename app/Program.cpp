@@ -217,11 +217,8 @@ void launch(const Options& o) {
     // The main menu gives way to the level in the first frame, before the run
     // looks at the screen (so the autoplay starts with the level's plan).
     if (o.startLevel > 0) {
-        if (auto scene = screens::level(o.startLevel)) {
-            Director::instance().replaceScene(std::move(scene));
-            Director::instance().stepFrame();
-        } else
-            std::fprintf(stderr, "wedding: level %d is not built yet, starting at the main menu\n", o.startLevel);
+        Director::instance().replaceScene(screens::level(o.startLevel));
+        Director::instance().stepFrame();
     }
 }
 

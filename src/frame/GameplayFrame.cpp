@@ -180,10 +180,7 @@ void GameplayFrame::goHome() {
 
 void GameplayFrame::goNext() {
     leave(config_.nextSteps);
-    if (auto scene = screens::level(config_.nextLevel))
-        music_.runScene(scene);
-    else
-        log("%s: level %d is not built yet", config_.sceneName.c_str(), config_.nextLevel);
+    music_.runScene(screens::level(config_.nextLevel));
 }
 
 // ---- level complete ----

@@ -144,10 +144,7 @@ bool MainMenu::onTouchBegan(const Touch& touch) {
         dispatcher().removeAllEventListeners();
         music_.disableSceneTouch();
         music_.playEffect("sounds/selection.mp3");
-        if (auto level = screens::level(1))
-            music_.runScene(level);
-        else
-            log("level 1 is not built yet");
+        music_.runScene(screens::level(1));
         return true;
     }
     if (touchHits(title_, point) && titleReady_) {

@@ -312,10 +312,8 @@ TEST_P(MakeUpNextTest, NextLeavesForTheCeremony) {
     EXPECT_EQ(timeline({"effects-stop-all", "effect"}),
               (std::vector<std::string>{"effects-stop-all", "effect:sounds/selection.mp3"}));
     step(1.0);
-    // Until the ceremony is built the frame only logs that it is missing.
-    bool leftForLevel5 = screen() == "GamePlaySceneWedding" ||
-                         !events("log", "text", "GamePlaySceneMakeUp: level 5 is not built yet").empty();
-    EXPECT_TRUE(leftForLevel5) << screen();
+    EXPECT_EQ(screen(), "GamePlaySceneWedding");
+    EXPECT_EQ(events("scene").size(), 1u) << "one switch, to the ceremony";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, MakeUpNextTest, ::testing::Values("at-once", "flying", "half-rubbed"));
