@@ -1,4 +1,6 @@
 // Level 1, the tailor shop, played through the harness the way a child would.
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "engine/layout/Timeline.h"
 #include "engine/pictures/TextureCache.h"
@@ -416,6 +418,36 @@ TEST_F(ShoppingTest, OneTickOneHandOver) {
     step(20);
     EXPECT_EQ(count("anim", "name", "shoesAni1"), 1u);
     EXPECT_EQ(count("effect", "file", "sounds/popUp/1.mp3"), 1u);
+}
+
+// The hint hand over 3 s: where it went, as the box its middle swept.
+struct HandSweep {
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    void add(Vec2 p) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    bool reaches(Vec2 p) const { return p.x >= minX - 2 && p.x <= maxX + 2 && p.y >= minY - 2 && p.y <= maxY + 2; }
+};
+
+TEST_F(ShoppingTest, TheHintHandShowsTheDragOfTheShoesAndTheRubOfTheSewing) {
+    measure();
+    strokes();
+    tap(at("machine"));
+    stepFrames(2);
+    HandSweep sewing;
+    for (int f = 0; f < 90; ++f, stepFrames(1)) sewing.add(hand()->position());
+    EXPECT_TRUE(hand()->isVisible());
+    EXPECT_TRUE(sewing.reaches({650, 213})) << "from the cloth";
+    EXPECT_TRUE(sewing.reaches({536 - 30, 435}) && sewing.reaches({536 + 30, 435})) << "to and fro at the machine";
+
+    work("clothStitch3", "dummyMachine", 2.5);
+    work("shower", "dummyShower", 1.0);
+    work("iron", "dummyShower", 1.5);
+    chooseColour();
+    ASSERT_TRUE(level->shoesArmed());
+    HandSweep shoes;
+    for (int f = 0; f < 90; ++f, stepFrames(1)) shoes.add(hand()->position());
+    EXPECT_TRUE(shoes.reaches({845, 438}) && shoes.reaches({563, 342})) << "from his hand to the cushion";
 }
 
 }  // namespace
