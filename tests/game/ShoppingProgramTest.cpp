@@ -22,7 +22,7 @@ TEST(ShoppingProgram, AutoplayPlaysTheTailorShopFromTheMenuToItsPopup) {
     fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "shopping-autoplay";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // The popup is ready near 231 s; the autoplay then presses next.
+    // The popup is ready near 231 s; the autoplay then presses replay (the story plays the shop three times).
     std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seconds 240" +
                           " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
                           " >" + (dir / "out.txt").string() + " 2>&1";
