@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,28 +84,31 @@ TEST(Autoplay, AStageThatDoesNotCompleteFailsTheRunWithOneLineNamingItsLevelStag
         std::string story;
         std::vector<std::pair<std::string, std::string>> plans;
         const char* args;
-        const char* line;  // the failure line, up to its time
+        const char* line;   // the failure line, up to its time
+        const char* where;  // and where the plans say so
     };
     const std::vector<Case> cases = {
         {"an event that never comes",
          "MainMenu menu\n",
          {{"menu", "stage wait for the intro\ndone anim name=neverPlayed within 2\n"}},
          "",
-         "autoplay: failed at MainMenu, stage 1/1 (wait for the intro): no anim name=neverPlayed within 2 s"},
+         "autoplay: failed at MainMenu, stage 1/1 (wait for the intro): no anim name=neverPlayed within 2 s",
+         "menu.plan line 2"},
         {"a node that never shows",
          "GamePlaySceneBreakfast shelf\n",
          {{"shelf",
-           "stage the shelf\nawait anim node=CabinBg name=itemAni0 within 10\ndone shown @nowhere within "
-           "1\n"}},
+           "stage the shelf\nawait anim node=CabinBg name=itemAni0 within 10\n"
+           "done shown @nowhere within 1\n"}},
          "--level 2",
-         "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 1/1 (the shelf): no shown @nowhere "
-         "within 1 s "
-         "(there is no such node)"},
+         "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 1/1 (the shelf): "
+         "no shown @nowhere within 1 s (there is no such node)",
+         "shelf.plan line 3"},
         {"a node the plan touches is not there",
          "MainMenu menu\n",
          {{"menu", "stage press nothing\nwait 1\ntap @nowhere\ndone scene\n"}},
          "",
-         "autoplay: failed at MainMenu, stage 1/1 (press nothing): no node 'nowhere' in the running scene"},
+         "autoplay: failed at MainMenu, stage 1/1 (press nothing): no node 'nowhere' in the running scene",
+         "menu.plan line 3"},
         {"the screen changes before the stage is done",
          "MainMenu menu\nGamePlaySceneShopping menu\n",
          {{"menu",
@@ -114,22 +116,22 @@ TEST(Autoplay, AStageThatDoesNotCompleteFailsTheRunWithOneLineNamingItsLevelStag
            "tap @playBtn\ndone anim name=neverPlayed within 10\n"}},
          "",
          "autoplay: failed at MainMenu, stage 1/1 (press play early): the screen changed to "
-         "GamePlaySceneShopping "
-         "before it was done (waiting for anim name=neverPlayed)"},
+         "GamePlaySceneShopping before it was done (waiting for anim name=neverPlayed)",
+         "menu.plan line 5"},
         {"a screen the story does not expect",
          "MainMenu menu\nGamePlaySceneBreakfast menu\n",
          {{"menu", kPressPlay}},
          "",
-         "autoplay: failed at MainMenu, stage 1/1 (press play): GamePlaySceneShopping came where the story "
-         "goes on "
-         "to GamePlaySceneBreakfast"},
+         "autoplay: failed at MainMenu, stage 1/1 (press play): "
+         "GamePlaySceneShopping came where the story goes on to GamePlaySceneBreakfast",
+         "story.txt"},
         {"no next screen",
          "MainMenu menu\nGamePlaySceneShopping menu\n",
          {{"menu", "stage the intro\ndone anim file=MainplayBtn.csb name=ani within 10\n"}},
          "",
-         "autoplay: failed at MainMenu, stage 1/1 (the intro): no new screen came within 10 s (the story "
-         "goes on to "
-         "GamePlaySceneShopping)"},
+         "autoplay: failed at MainMenu, stage 1/1 (the intro): "
+         "no new screen came within 10 s (the story goes on to GamePlaySceneShopping)",
+         "story.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,9 +141,9 @@ TEST(Autoplay, AStageThatDoesNotCompleteFailsTheRunWithOneLineNamingItsLevelStag
         const std::vector<std::string> lines = failures(run.err);
         ASSERT_EQ(lines.size(), 1u) << run.err;
         EXPECT_EQ(lines[0].substr(0, std::string(c.line).size()), c.line);
-        EXPECT_TRUE(
-            std::regex_search(lines[0], std::regex(R"( \(t [0-9.]+ s, (\S+\.plan line \d+|story\.txt)\)$)")))
-            << lines[0];
+        // It ends with the game time and the place in the plans: " (t 12.3 s, menu.plan line 2)".
+        const std::string tail = lines[0].substr(lines[0].rfind(" (t "));
+        EXPECT_EQ(tail.substr(tail.find(" s, ")), std::string(" s, ") + c.where + ")") << lines[0];
     }
 }
 
