@@ -42,9 +42,7 @@ void GamePlaySceneBreakfast::setUpStation(Station& station, Timeline* timeline, 
             .sentBack =
                 [this, item, home, timeline, n] {
                     music_.stopAllEffect();
-                    setSceneLocked(true);
-                    sendBack(item, home, timing::kHomeSec, timing::kReturnLockSec,
-                             seq(unlock(), anim(timeline, numbered("itemAni", n), true)));
+                    sendBack(item, home, timeline, numbered("itemAni", n));
                 },
         });
     }

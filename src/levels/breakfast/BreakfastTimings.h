@@ -7,9 +7,6 @@ namespace breakfast::timing {
 // The cabinet opens 1 s in and offers the sugar 1.5 s later.
 inline constexpr double kDoorOpensSec = 1.0;
 inline constexpr double kFirstOfferSec = 2.5;
-// A let-go item glides home; touches stay locked a little longer than that.
-inline constexpr double kHomeSec = 0.3;
-inline constexpr double kReturnLockSec = 0.5;
 
 // The beats of a drop sequence: the pour begins, ends with the reward, the
 // voice follows, then the next item (or the oven door) comes.

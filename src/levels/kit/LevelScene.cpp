@@ -1,11 +1,12 @@
 #include "levels/kit/LevelScene.h"
 
+#include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
-#include "common/SceneSetup.h"
+#include "levels/kit/Anim.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -113,11 +114,16 @@ void LevelScene::playVoice(int lines) {
 
 // ---- send back ----
 
-void LevelScene::sendBack(Node* node, Vec2 home, double glideSec, double thenSec, FinitePtr then) {
+void LevelScene::sendBack(Node* node, Vec2 home, double glideSec, double thenSec, FinitePtr then, Then runs) {
+    if (runs == Then::AfterGlide) {
+        node->runAction(seq(moveTo(glideSec, home), wait(thenSec), std::move(then)));
+        return;
+    }
     node->runAction(moveTo(glideSec, home));
     runAction(seq(wait(thenSec), std::move(then)));
 }
 
-void LevelScene::sendBackAndRest(Node* node, Vec2 home, double glideSec, double restSec, FinitePtr then) {
-    node->runAction(seq(moveTo(glideSec, home), wait(restSec), std::move(then)));
+void LevelScene::sendBack(Node* node, Vec2 home, Timeline* timeline, const std::string& loop) {
+    setSceneLocked(true);
+    sendBack(node, home, kLockedHomeSec, kLockedReturnSec, seq(unlock(), anim(timeline, loop, true)));
 }

@@ -93,12 +93,16 @@ protected:
     void setSceneLocked(bool locked) { frame_.setSceneLocked(locked); }
 
     // The one way a let-go thing goes back: it glides to `home` in `glideSec`,
-    // and `then` runs on the level `thenSec` after the let-go.
-    void sendBack(engine::Node* node, engine::Vec2 home, double glideSec, double thenSec,
-                  engine::FinitePtr then);
-    // The same, `then` run by the thing itself once it has glided home and rested `restSec`.
-    void sendBackAndRest(engine::Node* node, engine::Vec2 home, double glideSec, double restSec,
-                         engine::FinitePtr then);
+    // and `then` runs `thenSec` after the let-go, run by the level or, with
+    // AfterGlide, by the thing itself once it is home (`thenSec` after that).
+    enum class Then { OnLevel, AfterGlide };
+    void sendBack(engine::Node* node, engine::Vec2 home, double glideSec, double thenSec, engine::FinitePtr then,
+                  Then runs = Then::OnLevel);
+    // The kitchen's and the ceremony's way: touches locked while it glides
+    // home and a little longer, then its invitation `loop` plays again.
+    static constexpr double kLockedHomeSec = 0.3;
+    static constexpr double kLockedReturnSec = 0.5;
+    void sendBack(engine::Node* node, engine::Vec2 home, engine::Timeline* timeline, const std::string& loop);
 
     Music music_;
     GameplayFrame frame_;

@@ -2,13 +2,9 @@
 
 #include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
-#include "engine/base/Random.h"
 #include "engine/base/Touch.h"
-#include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/pictures/TextureCache.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneFrames.h"
@@ -18,33 +14,15 @@ using namespace engine::actions;
 
 namespace {
 constexpr const char* kLayout = "Wedding.csb";
-constexpr double kHomeSec = 0.3;
-// Touches stay locked a little longer than the way home takes.
-constexpr double kReturnLockSec = 0.5;
 }  // namespace
 
-RefPtr<Scene> GamePlaySceneWedding::createScene() {
-    auto scene = Scene::createWithPhysics();
-    scene->setScreenName("GamePlaySceneWedding");
-    if (auto layer = create(scene->physicsWorld())) scene->addChild(layer);
-    return scene;
-}
+RefPtr<Scene> GamePlaySceneWedding::createScene() { return newScene<GamePlaySceneWedding>(); }
 
-RefPtr<GamePlaySceneWedding> GamePlaySceneWedding::create(PhysicsWorld* world) {
-    return createNode<GamePlaySceneWedding>(world);
-}
+GamePlaySceneWedding::GamePlaySceneWedding()
+    : LevelScene({frames::wedding(), /*physics=*/true,
+                  {"sounds/completion-sound-1.mp3", "sounds/WeddingExp/", 3}}) {}
 
-GamePlaySceneWedding::GamePlaySceneWedding(PhysicsWorld* world) : frame_(frames::wedding(), music_), world_(world) {}
-
-bool GamePlaySceneWedding::init() {
-    if (!Layer::init()) return false;
-    Director::instance().textureCache().removeAllTextures();
-    setSceneLocked(false);
-    // The physics world gets its frame; nothing collides in it.
-    addScreenEdge(this);
-    refuseContacts(this);
-    listenToTouches(this, &GamePlaySceneWedding::onTouchBegan, &GamePlaySceneWedding::onTouchMoved,
-                    &GamePlaySceneWedding::onTouchEnded);
+void GamePlaySceneWedding::build() {
     pencilSoundOn_ = false;
 
     auto root = LayoutLoader::load(kLayout);
@@ -55,9 +33,6 @@ bool GamePlaySceneWedding::init() {
 
     findNodes();
     dressVenue();
-    // The frame's buttons, bursts and photo popup come last, over the level.
-    frame_.setUp(this, root_);
-    return true;
 }
 
 void GamePlaySceneWedding::findNodes() {
@@ -65,17 +40,17 @@ void GamePlaySceneWedding::findNodes() {
     spareRootTimeline_ = restingTimeline(kLayout, root_);
 
     // Register and cake.
-    pen_ = root_->find("pen");
+    Node* pen = root_->find("pen");
     book_ = root_->find("dummybook");
     for (int k = 0; k < 3; ++k) text_[k] = root_->find("Book/text" + std::to_string(k));
     knife_ = root_->find("knief");
+    Node* cakeItem[2];
+    Node* cakeDummy[2];
     for (int i = 0; i < 2; ++i) {
-        cakeItem_[i] = root_->find("cakeitem" + std::to_string(i));
-        cakeDummy_[i] = root_->find("cakedummy" + std::to_string(i));
+        cakeItem[i] = root_->find("cakeitem" + std::to_string(i));
+        cakeDummy[i] = root_->find("cakedummy" + std::to_string(i));
     }
-    penEnabled_ = penDragging_ = knifeEnabled_ = false;
-    cakeEnabled_[0] = cakeEnabled_[1] = cakeDragging_[0] = cakeDragging_[1] = false;
-    cakeIndex_ = 0;
+    knifeEnabled_ = false;
 
     // The dressing room.
     dressUp_ = root_->find("DressUpBg");
@@ -135,19 +110,24 @@ void GamePlaySceneWedding::findNodes() {
     // The rings.
     ringBg_ = root_->find("RingBg");
     ringTimeline_ = restingTimeline("Weddingring.csb", ringBg_);
-    ring_ = ringBg_->find("ring");
-    ringDummy_ = ringBg_->find("ringdummy");
-    ringEnabled_ = ringDragging_ = false;
-}
+    Node* ring = ringBg_->find("ring");
+    Node* ringDummy = ringBg_->find("ringdummy");
 
-void GamePlaySceneWedding::onEnter() {
-    frame_.enterStage();
-    Layer::onEnter();
-}
-
-void GamePlaySceneWedding::onEnterTransitionDidFinish() {
-    Layer::onEnterTransitionDidFinish();
-    playEntrance();
+    // Let go anywhere but where it goes, each glides home and invites again.
+    constexpr auto world = DragTaskConfig::Points::World;
+    pen_ = DragTask({.node = pen, .target = book_, .points = world, .home = kPenHome,
+                     .dropped = {},  // a rub: the writing comes in while it moves over the book
+                     .sentBack = [this] { sendBack(pen_.node(), kPenHome, rootTimeline_, "PenAni"); }});
+    for (int i = 0; i < 2; ++i)
+        cake_[i] = DragTask({.node = cakeItem[i], .target = cakeDummy[i], .points = world, .home = kCakeHome[i],
+                             .dropped = [this, i] { eatCake(i); },
+                             .sentBack = [this, i] {
+                                 sendBack(cake_[i].node(), kCakeHome[i], rootTimeline_,
+                                          "cakeAni" + std::to_string(i));
+                             }});
+    ring_ = DragTask({.node = ring, .target = ringDummy, .points = world, .home = kRingHome,
+                      .dropped = [this] { putOnRing(); },
+                      .sentBack = [this] { sendBack(ring_.node(), kRingHome, ringTimeline_, "ringAni0"); }});
 }
 
 void GamePlaySceneWedding::playEntrance() {
@@ -160,9 +140,7 @@ void GamePlaySceneWedding::playEntrance() {
 
 // ---- touch dispatch ----
 
-bool GamePlaySceneWedding::onTouchBegan(const Touch& touch) {
-    TouchVerdict verdict = frame_.touchBegan(touch);
-    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+bool GamePlaySceneWedding::touchBegan(const Touch& touch) {
     const Vec2 point = touch.location();
     tapTick(point);
     if (!touchDressPicker(point)) return false;
@@ -173,8 +151,7 @@ bool GamePlaySceneWedding::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void GamePlaySceneWedding::onTouchMoved(const Touch& touch) {
-    frame_.touchMoved(touch);
+void GamePlaySceneWedding::touchMoved(const Touch& touch) {
     const Vec2 point = touch.location();
     dragGarment(point);
     writeWithPen(point);
@@ -182,49 +159,11 @@ void GamePlaySceneWedding::onTouchMoved(const Touch& touch) {
     carryRing(point);
 }
 
-void GamePlaySceneWedding::onTouchEnded(const Touch&) {
-    frame_.touchEnded();
+void GamePlaySceneWedding::touchEnded(const Touch&) {
     if (pencilSoundOn_) music_.stopAllEffect();
     pencilSoundOn_ = false;
     releaseGarment();
     releasePen();
     releaseCake();
     releaseRing();
-}
-
-// ---- shared steps ----
-
-FinitePtr GamePlaySceneWedding::cheer() {
-    return call([this] { music_.playEffect("sounds/completion-sound-1.mp3"); });
-}
-
-void GamePlaySceneWedding::playVoice() {
-    const std::string file = "sounds/WeddingExp/" + std::to_string(engine::random::below(3)) + ".mp3";
-    music_.playEffect(file.c_str());
-}
-
-void GamePlaySceneWedding::restartBurst() {
-    if (ParticleSystem* b = frame_.burst()) b->restart();
-}
-
-FinitePtr GamePlaySceneWedding::voice() {
-    return call([this] { playVoice(); });
-}
-
-FinitePtr GamePlaySceneWedding::burst() {
-    return call([this] { restartBurst(); });
-}
-
-FinitePtr GamePlaySceneWedding::sound(const char* file) {
-    return call([this, file] { music_.playEffect(file); });
-}
-
-FinitePtr GamePlaySceneWedding::unlock() {
-    return call([this] { setSceneLocked(false); });
-}
-
-void GamePlaySceneWedding::sendHome(Node* node, Vec2 home, Timeline* timeline, const std::string& loop) {
-    setSceneLocked(true);
-    node->runAction(moveTo(kHomeSec, home));
-    runAction(seq(wait(kReturnLockSec), unlock(), anim(timeline, loop, true)));
 }

@@ -8,32 +8,26 @@
 //   rings     the ring dragged onto the bride's finger; the last popup follows.
 // The venue wears the four decorations chosen in level 3.
 //
-// Split by task: creation, entrance, dispatch and the shared steps (this
-// class's .cpp), the venue's decorations (WeddingVenue.cpp), the groom's
-// dress-up and the arrival (WeddingDressUp.cpp), the register
+// Split by task: creation, entrance and dispatch (this class's .cpp), the
+// venue's decorations (WeddingVenue.cpp), the groom's dress-up and the
+// arrival (WeddingDressUp.cpp), the register
 // (WeddingRegister.cpp), the cake (WeddingCake.cpp), the rings and the end
 // (WeddingRings.cpp).
 
 #include <string>
 
-#include "common/Music.h"
-#include "engine/actions/Actions.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
 #include "frame/PickCarrier.h"
 #include "levels/kit/Anim.h"
+#include "levels/kit/DragTask.h"
+#include "levels/kit/LevelScene.h"
 
 namespace engine {
-class ParticleSystem;
-class PhysicsWorld;
 class Sprite;
 class Timeline;
-class Touch;
 }  // namespace engine
 
-class GamePlaySceneWedding : public engine::Layer {
+class GamePlaySceneWedding : public LevelScene {
 public:
     // Garment kinds: the category button, the drop area and the picture folder number - 1.
     enum Garment { Suit = 0, Waistcoat = 1, Shoes = 2 };
@@ -50,59 +44,38 @@ public:
 
     // A physics scene holding a new level.
     static engine::RefPtr<engine::Scene> createScene();
-    // The level in the physics world of its scene.
-    static engine::RefPtr<GamePlaySceneWedding> create(engine::PhysicsWorld* world);
-    explicit GamePlaySceneWedding(engine::PhysicsWorld* world);
-
-    bool init() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
+    GamePlaySceneWedding();
 
     // The venue picture of a level-3 decoration kind (0 vases, 1 side flower, 2 carpet, 3 curtain,
     // 4 the valance that goes with the curtain) and choice (0-based).
     static std::string venuePicture(int kind, int choice);
 
     // ---- state, read by tests ----
-    GameplayFrame& frame() { return frame_; }
     const ItemPicker& picker() const { return picker_; }
     engine::Node* root() const { return root_; }
     engine::Timeline* rootTimeline() const { return rootTimeline_; }
-    bool sceneLocked() const { return frame_.sceneLocked(); }
     bool pencilSoundOn() const { return pencilSoundOn_; }
     bool dressButtonsEnabled(int c) const { return picker_.categoryAvailable(c); }
     bool dressItemsSelectable() const { return picker_.gridOpen; }
     int dressItemIndex() const { return garment_.number(); }
     bool dressDragging() const { return garment_.carrying(); }
     bool tickEnabled() const { return tickEnabled_; }
-    bool penEnabled() const { return penEnabled_; }
-    bool penDragging() const { return penDragging_; }
+    bool penEnabled() const { return pen_.armed(); }
+    bool penDragging() const { return pen_.held(); }
     bool knifeEnabled() const { return knifeEnabled_; }
-    bool cakeEnabled(int i) const { return cakeEnabled_[i]; }
-    bool cakeDragging(int i) const { return cakeDragging_[i]; }
-    bool ringEnabled() const { return ringEnabled_; }
-    bool ringDragging() const { return ringDragging_; }
+    bool cakeEnabled(int i) const { return cake_[i].armed(); }
+    bool cakeDragging(int i) const { return cake_[i].held(); }
+    bool ringEnabled() const { return ring_.armed(); }
+    bool ringDragging() const { return ring_.held(); }
 
 private:
-    // ---- set-up and dispatch (GamePlaySceneWedding.cpp) ----
+    // ---- set-up, entrance and dispatch (GamePlaySceneWedding.cpp) ----
+    void build() override;
     void findNodes();
-    bool onTouchBegan(const engine::Touch& touch);
-    void onTouchMoved(const engine::Touch& touch);
-    void onTouchEnded(const engine::Touch& touch);
-    void playEntrance();
-
-    // ---- the steps the stage sequences share ----
-    void playVoice();
-    void restartBurst();
-    // The completion chime.
-    engine::FinitePtr cheer();
-    // One of the three happy voice lines.
-    engine::FinitePtr voice();
-    engine::FinitePtr burst();
-    engine::FinitePtr sound(const char* file);
-    engine::FinitePtr unlock();
-    void setSceneLocked(bool locked) { frame_.setSceneLocked(locked); }
-    // A let-go object glides home, touches locked a moment, then its invitation loops again.
-    void sendHome(engine::Node* node, engine::Vec2 home, engine::Timeline* timeline, const std::string& loop);
+    void playEntrance() override;
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
 
     // ---- the venue (WeddingVenue.cpp) ----
     void dressVenue();
@@ -130,6 +103,7 @@ private:
     void tapKnife(engine::Vec2 point);
     bool pickUpCake(engine::Vec2 point);
     void carryCake(engine::Vec2 point);
+    // Piece i reaches its mouth.
     void eatCake(int i);
     void releaseCake();
 
@@ -137,23 +111,16 @@ private:
     bool pickUpRing(engine::Vec2 point);
     void carryRing(engine::Vec2 point);
     void releaseRing();
-    void playClosing();
-
-    Music music_;
-    GameplayFrame frame_;
-    engine::PhysicsWorld* world_ = nullptr;
+    // The ring is on: the close-up fades, the last popup opens.
+    void putOnRing();
 
     // ---- nodes and timelines (owned by the tree) ----
-    engine::Node* root_ = nullptr;
     engine::Timeline* rootTimeline_ = nullptr;
     engine::Timeline* spareRootTimeline_ = nullptr;
 
-    engine::Node* pen_ = nullptr;
     engine::Node* book_ = nullptr;
     engine::Node* text_[3] = {};
     engine::Node* knife_ = nullptr;
-    engine::Node* cakeItem_[2] = {};
-    engine::Node* cakeDummy_[2] = {};
 
     engine::Node* dressUp_ = nullptr;
     engine::Timeline* dressUpTimeline_ = nullptr;
@@ -194,21 +161,13 @@ private:
 
     engine::Node* ringBg_ = nullptr;
     engine::Timeline* ringTimeline_ = nullptr;
-    engine::Node* ring_ = nullptr;
-    engine::Node* ringDummy_ = nullptr;
 
     ItemPicker picker_;
     PickCarrier garment_;
+    DragTask pen_, cake_[2], ring_;
 
     // ---- state ----
     bool pencilSoundOn_ = false;
     bool tickEnabled_ = false;
-    bool penEnabled_ = false;
-    bool penDragging_ = false;
     bool knifeEnabled_ = false;
-    bool cakeEnabled_[2] = {};
-    bool cakeDragging_[2] = {};
-    int cakeIndex_ = 0;
-    bool ringEnabled_ = false;
-    bool ringDragging_ = false;
 };

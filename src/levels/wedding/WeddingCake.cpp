@@ -23,57 +23,44 @@ void GamePlaySceneWedding::tapKnife(Vec2 point) {
     runAction(seq(wait(0.3333), sound("sounds/knife.mp3"),  //
                   wait(2.0), call([this] { music_.stopAllEffect(); }),  //
                   wait(1.0), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),  //
-                  wait(1.0), anim(rootTimeline_, "cakeAni0", true), call([this] { cakeEnabled_[0] = true; })));
+                  wait(1.0), anim(rootTimeline_, "cakeAni0", true), call([this] { cake_[0].arm(); })));
     knifeEnabled_ = false;
 }
 
 bool GamePlaySceneWedding::pickUpCake(Vec2 point) {
-    int i = -1;
-    if (cakeEnabled_[0] && hits(cakeItem_[0], point))
-        i = 0;
-    else if (cakeEnabled_[1] && hits(cakeItem_[1], point))
-        i = 1;
-    if (i < 0) return false;
-    music_.playEffect("sounds/selection.mp3");
-    rootTimeline_->stop();
-    rootTimeline_->play(numbered("cakeEmpty", i), false);
-    cakeIndex_ = i;
-    cakeDragging_[i] = true;
-    return true;
+    for (int i = 0; i < 2; ++i) {
+        if (!cake_[i].pickUp(point)) continue;
+        music_.playEffect("sounds/selection.mp3");
+        rootTimeline_->stop();
+        rootTimeline_->play(numbered("cakeEmpty", i), false);
+        return true;
+    }
+    return false;
 }
 
 void GamePlaySceneWedding::carryCake(Vec2 point) {
-    const int i = cakeIndex_;
-    if (!cakeDragging_[i]) return;
-    cakeItem_[i]->setPosition(inParent(cakeItem_[i], point));
-    if (!meet(cakeItem_[i], cakeDummy_[i])) return;
-    cakeEnabled_[i] = false;
-    cakeDragging_[i] = false;
-    setSceneLocked(true);
-    rootTimeline_->play(numbered("Eating", i), false);
-    eatCake(i);
+    for (DragTask& piece : cake_) piece.dragTo(point);
 }
 
 void GamePlaySceneWedding::eatCake(int i) {
+    setSceneLocked(true);
+    rootTimeline_->play(numbered("Eating", i), false);
     // Piece 0 is the bride's, piece 1 the groom's.
     auto bite = i == 0 ? anim(venueGirlAction_, "Eating") : anim(venueBoyAction_, "MainAni0");
     FinitePtr next;
     if (i == 0) {
-        next = seq(unlock(), anim(rootTimeline_, "cakeAni1", true), call([this] { cakeEnabled_[1] = true; }));
+        next = seq(unlock(), anim(rootTimeline_, "cakeAni1", true), call([this] { cake_[1].arm(); }));
     } else {
         next = seq(anim(rootTimeline_, "RemoveTable"),  //
                    wait(1.0), unlock(), call([this] { ringBg_->runAction(fadeIn(1.0)); }),  //
-                   wait(1.5), cheer(), anim(ringTimeline_, "ringAni0", true), call([this] { ringEnabled_ = true; }));
+                   wait(1.5), chime(), anim(ringTimeline_, "ringAni0", true), call([this] { ring_.arm(); }));
     }
     runAction(seq(wait(0.3333), sound("sounds/eat1.mp3"), bite,  //
-                  wait(1.0), cheer(), voice(), burst(),  //
+                  wait(1.0), chime(), voice(), burst(),  //
                   wait(2.0), next));
 }
 
 void GamePlaySceneWedding::releaseCake() {
-    const int i = cakeIndex_;
-    if (!cakeDragging_[i]) return;
-    cakeDragging_[i] = false;
-    // Still offered: the piece can be picked up again once it is home.
-    sendHome(cakeItem_[i], kCakeHome[i], rootTimeline_, numbered("cakeAni", i));
+    // Still offered: a piece can be picked up again once it is home.
+    for (DragTask& piece : cake_) piece.letGo();
 }

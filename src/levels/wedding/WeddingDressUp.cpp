@@ -91,7 +91,7 @@ void GamePlaySceneWedding::applyGarment() {
     music_.playEffect("sounds/completion-sound-1.mp3");
     boyAction_->play(numbered("MainAni", c), false);
     playVoice();
-    restartBurst();
+    playBurst();
     setSceneLocked(false);
     tick_->setVisible(true);
     tickEnabled_ = true;
@@ -110,7 +110,7 @@ void GamePlaySceneWedding::dressVenueGroom() {
 }
 
 void GamePlaySceneWedding::playArrival() {
-    runAction(seq(wait(1.0), cheer(), burst(),  //
+    runAction(seq(wait(1.0), chime(), burst(),  //
                   wait(2.0), voice(), anim(rootTimeline_, "BoyMoveOut"),  //
                   wait(2.0), anim(venueTimeline_, "GateOpen"),  //
                   wait(1.3333), call([this] {
@@ -121,5 +121,5 @@ void GamePlaySceneWedding::playArrival() {
                   anim(venueTimeline_, "GirlAndBoyCome"),  //
                   wait(2.0), burst(), unlock(),  //
                   wait(1.0), anim(rootTimeline_, "BookCome"),  //
-                  wait(2.0), anim(rootTimeline_, "PenAni", true), call([this] { penEnabled_ = true; })));
+                  wait(2.0), anim(rootTimeline_, "PenAni", true), call([this] { pen_.arm(); })));
 }

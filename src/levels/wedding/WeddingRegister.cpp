@@ -5,29 +5,22 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
-#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 
 using namespace engine;
 using namespace engine::actions;
 
-namespace {
-constexpr double kHomeSec = 0.3;
-}  // namespace
-
 bool GamePlaySceneWedding::pickUpPen(Vec2 point) {
-    if (!penEnabled_ || !hits(pen_, point)) return false;
+    if (!pen_.pickUp(point)) return false;
     music_.playEffect("sounds/selection.mp3");
     rootTimeline_->stop();
     rootTimeline_->play("PenEmpty", false);
-    penDragging_ = true;
     return true;
 }
 
 void GamePlaySceneWedding::writeWithPen(Vec2 point) {
-    if (!penDragging_) return;
-    pen_->setPosition(inParent(pen_, point));
-    if (!meet(pen_, book_)) {
+    if (!pen_.held()) return;
+    if (!pen_.follow(point)) {
         // Off the book the pencil falls silent, once (not every other sound on every move).
         if (pencilSoundOn_) music_.stopAllEffect();
         pencilSoundOn_ = false;
@@ -49,9 +42,9 @@ void GamePlaySceneWedding::finishWriting() {
     pencilSoundOn_ = false;
     for (Node* line : text_) line->setOpacity(255);
     setSceneLocked(true);
-    penEnabled_ = penDragging_ = false;
-    pen_->runAction(moveTo(kHomeSec, kPenHome));
-    runAction(seq(wait(0.5), cheer(), voice(), burst(),  //
+    pen_.finish();
+    pen_.node()->runAction(moveTo(kLockedHomeSec, kPenHome));
+    runAction(seq(wait(0.5), chime(), voice(), burst(),  //
                   wait(2.0), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),
                   anim(rootTimeline_, "PenRemvoe"),  //
                   wait(1.0), sound("sounds/cake-cutstr.mp3"), unlock(), anim(rootTimeline_, "TableCome"),  //
@@ -59,8 +52,6 @@ void GamePlaySceneWedding::finishWriting() {
 }
 
 void GamePlaySceneWedding::releasePen() {
-    if (!penDragging_) return;
-    penDragging_ = false;
     // The writing keeps what it reached; the pen waits to be picked up again.
-    sendHome(pen_, kPenHome, rootTimeline_, "PenAni");
+    pen_.letGo();
 }

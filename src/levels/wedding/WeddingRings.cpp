@@ -3,43 +3,31 @@
 // home and replay only. From the drop on the scene takes no touch again.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
-#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 
 using namespace engine;
 using namespace engine::actions;
 
 bool GamePlaySceneWedding::pickUpRing(Vec2 point) {
-    if (!ringEnabled_ || !hits(ring_, point)) return false;
+    if (!ring_.pickUp(point)) return false;
     music_.playEffect("sounds/selection.mp3");
     ringTimeline_->stop();
     ringTimeline_->play("ringEmpty0", false);
-    ringDragging_ = true;
     return true;
 }
 
-void GamePlaySceneWedding::carryRing(Vec2 point) {
-    if (!ringDragging_) return;
-    ring_->setPosition(inParent(ring_, point));
-    if (!meet(ring_, ringDummy_)) return;
-    ringEnabled_ = ringDragging_ = false;
-    ring_->setVisible(false);
+void GamePlaySceneWedding::carryRing(Vec2 point) { ring_.dragTo(point); }
+
+void GamePlaySceneWedding::putOnRing() {
+    ring_.node()->setVisible(false);
     ringTimeline_->play("RingDrop", false);
     music_.playEffect("sounds/dragging-items (1).mp3");
-    playClosing();
+    runAction(seq(wait(1.0), sound("sounds/when-wear-ring.mp3"),  //
+                  wait(0.5), chime(), voice(), burst(),          //
+                  wait(2.0), call([this] { ringBg_->runAction(fadeOut(1.0)); }),  //
+                  wait(1.0), call([this] { frame_.openLevelComplete(kPopupLevel, /*lastLevel=*/true); })));
     // The popup takes the touches from here on.
     setSceneLocked(true);
 }
 
-void GamePlaySceneWedding::playClosing() {
-    runAction(seq(wait(1.0), sound("sounds/when-wear-ring.mp3"),  //
-                  wait(0.5), cheer(), voice(), burst(),  //
-                  wait(2.0), call([this] { ringBg_->runAction(fadeOut(1.0)); }),  //
-                  wait(1.0), call([this] { frame_.openLevelComplete(kPopupLevel, /*lastLevel=*/true); })));
-}
-
-void GamePlaySceneWedding::releaseRing() {
-    if (!ringDragging_) return;
-    ringDragging_ = false;
-    sendHome(ring_, kRingHome, ringTimeline_, "ringAni0");
-}
+void GamePlaySceneWedding::releaseRing() { ring_.letGo(); }
