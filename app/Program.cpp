@@ -25,6 +25,7 @@
 #include "app/Recorder.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptPlayer.h"
+#include "app/StartUpSteps.h"
 #include "app/StopRequests.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
@@ -47,6 +48,7 @@
 #include "engine/net/InFlight.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Display.h"
+#include "engine/render/Predecode.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
@@ -189,19 +191,24 @@ void configureEngine(const Options& o, const std::string& assetRoot) {
 
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setAssetRoots({assetRoot});
+    installHost(o);
+    if (o.headless)
+        engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
+    else
+        engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerBackend>());
+}
+
+// The writable folder and the settings store in it, and the promotion feed's addresses (empty
+// options leave the store's in charge).
+void openSettings(const Options& o) {
+    engine::FileUtils& files = engine::FileUtils::instance();
     std::string unusable;
     if (files.setWritablePath(o.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : o.dataDir, &unusable))
         engine::SettingsStore::instance().open(files.writablePath() + "settings.db");
     else
         engine::log("data folder %s cannot be used (%s); playing on defaults, nothing is saved (no settings, photo "
                     "or pictures)", files.writablePath().c_str(), unusable.c_str());
-    // Empty options leave the store's addresses (if any) in charge.
     feed::setAddresses(o.promoServer, o.moreAppsUrl);
-    installHost(o);
-    if (o.headless)
-        engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
-    else
-        engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerBackend>());
 }
 
 void launch(const Options& o) {
@@ -308,10 +315,16 @@ public:
             s_.afterFrame(false);
             stepped = true;
         }
-        // Only a stepped frame can show something new; the renderer skips it if it does not.
-        if (stepped) {
-            ++framesStepped_;
-            framesPresented_ += s_.renderer->renderFrameIfChanged();
+        // Only a stepped frame can show something new (the renderer skips it if it does not); the
+        // first pass shows the screen the launch built without waiting a frame.
+        if (stepped) ++framesStepped_;
+        if (stepped || framesPresented_ == 0) {
+            bool presented = s_.renderer->renderFrameIfChanged();
+            if (presented && framesPresented_ == 0 && frameStatsWanted()) {
+                markStartUpStep("presented");
+                std::fprintf(stderr, "%s\n", startUpStepsLine().c_str());
+            }
+            framesPresented_ += presented;
         }
         return stopStatus(s_, framesRun_);
     }
@@ -322,9 +335,12 @@ public:
         SDL_Delay(Uint32(std::max(1.0, std::floor(wait * 1000))));
     }
 
-    // For the benchmark (WEDDING_FRAME_STATS): how many passes stepped a frame and how many presented.
-    long long framesStepped() const { return framesStepped_; }
-    long long framesPresented() const { return framesPresented_; }
+    // For the benchmark (WEDDING_FRAME_STATS in the environment): how many passes stepped a frame
+    // and how many frames were presented.
+    void printStats() const {
+        if (frameStatsWanted())
+            std::fprintf(stderr, "frames: %lld stepped passes, %lld presented\n", framesStepped_, framesPresented_);
+    }
 
 private:
     int handleEvents() {
@@ -399,9 +415,7 @@ int runWindow(Session& s) {
     WindowLoop loop(s);
     int status;
     while ((status = loop.runOnce()) < 0) loop.restUntilNextStep();
-    if (std::getenv("WEDDING_FRAME_STATS"))
-        std::fprintf(stderr, "frames: %lld stepped passes, %lld presented\n", loop.framesStepped(),
-                     loop.framesPresented());
+    loop.printStats();
     return status;
 }
 
@@ -468,6 +482,7 @@ void limitAllocatorArenas() {
 }
 
 int runProgram(const Options& options) {
+    markStartUpStep("main");
     limitAllocatorArenas();
     installStopSignals();
     Session s(options);
@@ -522,27 +537,50 @@ int runProgram(const Options& options) {
         }
     }
     configureEngine(options, assetRoot);
-    ScriptPlayer::applyLeadingSets(commands);
+    markStartUpStep("engine");
+    // The script's leading `set` lines apply to the store before start-up; the rest plays.
+    std::vector<ScriptCommand> leadingSets;
+    while (!commands.empty() && commands.front().op == ScriptOp::Set) {
+        leadingSets.push_back(commands.front());
+        commands.erase(commands.begin());
+    }
     s.player.append(commands);
     if (options.autoplay) {
         auto say = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         s.autoplay = std::make_unique<Autoplay>(*story, s.player, say);
         engine::trace::setObserver([&s](const engine::trace::Event& e) { s.autoplay->heard(e); });
     }
+    // The game up to its first screen, pictures decoded: touches neither SDL's video nor the display.
+    auto prepareGame = [&options, &leadingSets] {
+        openSettings(options);
+        ScriptPlayer::applyLeadingSets(leadingSets);
+        launch(options);
+        engine::decodeShownPictures(Director::instance().runningScene());
+    };
 
     if (!options.headless) {
+        // A window takes the GL driver most of the start-up to bring up: the game gets its
+        // first screen ready on a worker meanwhile (nothing else touches the game until the join).
+        std::thread preparing([&prepareGame] {
+            prepareGame();
+            markStartUpStep("prepared");
+            SDL_TLSCleanup();  // SDL frees its per-thread error text only for its own threads
+        });
         s.display = engine::Display::createWindow("Wedding Story", 960, 640, true);
+        if (s.display) s.renderer = std::make_unique<engine::Renderer>(*s.display);
+        markStartUpStep("display");
+        preparing.join();
         if (!s.display) {
             std::fprintf(stderr, "no window could be opened; try --headless\n");
             shutDown(1);
             return 1;
         }
-        s.renderer = std::make_unique<engine::Renderer>(*s.display);
-    } else if (!options.shotsDir.empty()) {
-        s.headlessRenderer();
+    } else {
+        openSettings(options);
+        ScriptPlayer::applyLeadingSets(leadingSets);
+        if (!options.shotsDir.empty()) s.headlessRenderer();
+        launch(options);
     }
-
-    launch(options);
     if (options.monkeyEvents > 0)
         s.monkey = std::make_unique<Monkey>(options.monkeyEvents, options.seed.value_or(1), options.startLevel, *story);
     int code = options.headless ? runHeadless(s) : runWindow(s);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace engine::trace {
@@ -17,6 +18,7 @@ struct State {
     bool memoryOn = false;
     std::vector<Event> events;
     std::function<void(const Event&)> observer;
+    std::recursive_mutex mutex;  // an observer may emit
 };
 
 State& state() {
@@ -60,6 +62,9 @@ std::string toJsonLine(const Event& e) {
 
 void emit(const std::string& ev, const std::vector<Field>& fields) {
     State& s = state();
+    // The game's thread emits; a log line of the main thread while a worker gets the game's first
+    // screen ready (start-up) must not interleave with it.
+    std::lock_guard lock(s.mutex);
     if (!s.file.is_open() && !s.memoryOn && !s.observer) return;
     Event e{roundMillis(s.clock()), ev, fields};
     if (s.file.is_open() && s.fileErrno == 0) {

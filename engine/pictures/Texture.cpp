@@ -166,6 +166,7 @@ void Texture::releaseSurface() {
     if (surface_ && !path_.empty()) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
+        premultiplied_ = false;
     }
 }
 

@@ -37,7 +37,14 @@ public:
     bool isDecoded() const { return surface_ != nullptr; }
     // Decodes the pictures among `textures` that are not decoded yet on several threads at once
     // (a screen's first frame shows dozens); one that fails is left for its surface() to report.
-    static void decodeAll(const std::vector<Texture*>& textures);
+    // With `premultiplied` the threads also multiply the colours by alpha, as a renderer that
+    // blends premultiplied pictures uploads them (then isPremultiplied()).
+    static void decodeAll(const std::vector<Texture*>& textures, bool premultiplied = false);
+    // True when the decoded pixels are premultiplied (decodeAll asked for it); surface() decodes straight.
+    bool isPremultiplied() const { return premultiplied_; }
+    // How many threads decodeAll uses at most: min(8, the cores), or `threads` once set (the benchmark).
+    static unsigned decodeThreads();
+    static void setDecodeThreads(unsigned threads);
     // Frees the decoded pixels (they are decoded again when asked).
     void releaseSurface();
 
@@ -67,6 +74,7 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Surface* surface_ = nullptr;
     bool decodeFailed_ = false;
+    bool premultiplied_ = false;
     void* gpu_ = nullptr;
     GpuDestroy gpuDestroy_ = nullptr;
     const void* gpuOwner_ = nullptr;

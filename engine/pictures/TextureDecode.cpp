@@ -13,9 +13,36 @@ namespace engine {
 
 namespace {
 constexpr unsigned kMaxDecodeThreads = 8;
+std::atomic<unsigned> chosenThreads{0};  // 0: the default
+}  // namespace
+
+unsigned Texture::decodeThreads() {
+    unsigned chosen = chosenThreads;
+    return chosen ? chosen : std::min(kMaxDecodeThreads, std::max(1u, std::thread::hardware_concurrency()));
 }
 
-void Texture::decodeAll(const std::vector<Texture*>& textures) {
+void Texture::setDecodeThreads(unsigned threads) { chosenThreads = threads; }
+
+namespace {
+
+// Colour times alpha, in place (an RGBA32 surface).
+void premultiply(SDL_Surface* rgba) {
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w * 4; x += 4) {
+            unsigned a = p[x + 3];
+            p[x + 0] = Uint8((p[x + 0] * a + 127) / 255);
+            p[x + 1] = Uint8((p[x + 1] * a + 127) / 255);
+            p[x + 2] = Uint8((p[x + 2] * a + 127) / 255);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+}
+
+}  // namespace
+
+void Texture::decodeAll(const std::vector<Texture*>& textures, bool premultiplied) {
     std::vector<Texture*> todo;
     for (Texture* t : textures)
         if (t && !t->surface_ && !t->decodeFailed_ && !t->path_.empty()) todo.push_back(t);
@@ -29,10 +56,12 @@ void Texture::decodeAll(const std::vector<Texture*>& textures) {
     std::vector<SDL_Surface*> decoded(todo.size(), nullptr);
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next++) < todo.size();) decoded[i] = decodeFile(todo[i]->path_);
+        for (size_t i; (i = next++) < todo.size();) {
+            decoded[i] = decodeFile(todo[i]->path_);
+            if (decoded[i] && premultiplied) premultiply(decoded[i]);
+        }
     };
-    unsigned threads = std::min<unsigned>({kMaxDecodeThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                           unsigned(todo.size())});
+    unsigned threads = std::min(decodeThreads(), unsigned(todo.size()));
     std::vector<std::thread> pool;
     for (unsigned i = 1; i < threads; ++i)
         pool.emplace_back([&] {
@@ -43,7 +72,10 @@ void Texture::decodeAll(const std::vector<Texture*>& textures) {
     work();
     for (std::thread& t : pool) t.join();
     for (size_t i = 0; i < todo.size(); ++i)
-        if (decoded[i]) todo[i]->adoptPixels(decoded[i]);
+        if (decoded[i]) {
+            todo[i]->adoptPixels(decoded[i]);
+            todo[i]->premultiplied_ = premultiplied;
+        }
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ BlendModes chooseBlendModes(SDL_Renderer* renderer) {
     return modes;
 }
 
-SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, const BlendModes& modes) {
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, const BlendModes& modes,
+                           bool alreadyPremultiplied) {
     if (!renderer || !surface) return nullptr;
     SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
                             ? surface
@@ -37,7 +38,7 @@ SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, const B
     SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
     if (tex) {
         SDL_LockSurface(rgba);
-        if (modes.premultiplied) {
+        if (modes.premultiplied && !alreadyPremultiplied) {
             std::vector<Uint8> pixels(size_t(rgba->w) * rgba->h * 4);
             for (int y = 0; y < rgba->h; ++y) {
                 const Uint8* src = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;

@@ -16,6 +16,8 @@ struct BlendModes {
 // The blend modes `renderer` supports, premultiplied when it can.
 BlendModes chooseBlendModes(SDL_Renderer* renderer);
 // Uploads `surface` as a static, linearly filtered texture; null (and one log line) on failure.
-SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, const BlendModes& modes);
+// `alreadyPremultiplied`: the pixels were premultiplied when decoded (Texture::decodeAll).
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, const BlendModes& modes,
+                           bool alreadyPremultiplied = false);
 
 }  // namespace engine

@@ -46,7 +46,9 @@ SDL_Texture* Renderer::gpuTexture(Texture* texture) {
     if (texture->gpuOwner() == this && texture->gpuHandle()) return static_cast<SDL_Texture*>(texture->gpuHandle());
     for (WeakPtr<Texture>& w : failed_)
         if (w.get() == texture) return nullptr;
-    SDL_Texture* gpu = uploadSurface(sdl_, texture->surface(), modes_);
+    // Pictures decoded premultiplied for another kind of renderer decode again straight.
+    if (texture->isPremultiplied() && !modes_.premultiplied) texture->releaseSurface();
+    SDL_Texture* gpu = uploadSurface(sdl_, texture->surface(), modes_, texture->isPremultiplied());
     if (!gpu) {
         failed_.emplace_back(texture);
         return nullptr;
@@ -217,7 +219,7 @@ void Renderer::decodeNewPictures() {
         batch.push_back(t);
         batchBytes += size_t(std::max(t->width(), 0)) * size_t(std::max(t->height(), 0)) * 4;
         if (batchBytes < kDecodeBatchBytes && i + 1 < newPictures_.size()) continue;
-        Texture::decodeAll(batch);
+        Texture::decodeAll(batch, modes_.premultiplied);
         for (Texture* decoded : batch) gpuTexture(decoded);
         batch.clear();
         batchBytes = 0;

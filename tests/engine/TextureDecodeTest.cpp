@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/director/Director.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/pictures/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -72,6 +77,38 @@ TEST(TextureDecode, ManyPicturesAtOnceMatchOneByOneAndBadFilesWaitForTheirReport
     }
     EXPECT_FALSE(bad->isDecoded());
     EXPECT_EQ(bad->surface(), nullptr) << "the broken picture fails where it is drawn, with its log line";
+    fs::remove_all(dir);
+}
+
+// Pictures the decode threads premultiplied look the same as straight ones, on the renderer that
+// blends premultiplied pictures and on the software one (which decodes them again straight).
+TEST(TextureDecode, PremultipliedOnTheThreadsDrawsTheSameAsStraight) {
+    fs::path dir = fs::temp_directory_path() / ("wedding-premul-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string a = writePicture(dir, 3, 64, 64), b = writePicture(dir, 4, 64, 64);
+    for (bool accelerated : {true, false}) {
+        auto display = accelerated ? engine::Display::createOffscreen(960, 640) : engine::Display::createSoftware(960, 640);
+        ASSERT_TRUE(display);
+        Uint32 straight = 0, premultiplied = 0;
+        for (bool premultiply : {false, true}) {
+            engine::Director::instance().reset();
+            auto pa = engine::Texture::fromFile(a), pb = engine::Texture::fromFile(b);
+            engine::Texture::decodeAll({pa.get(), pb.get()}, premultiply);
+            EXPECT_EQ(premultiply, pa->isPremultiplied());
+            auto scene = engine::Scene::create();
+            auto sprite = engine::Sprite::createWithTexture(pa);
+            sprite->setPosition({480, 320});
+            scene->addChild(sprite);
+            engine::Director::instance().runWithScene(scene);
+            engine::Renderer renderer(*display);
+            renderer.draw();
+            SDL_Rect at{480, 320, 1, 1};
+            SDL_RenderReadPixels(display->renderer(), &at, SDL_PIXELFORMAT_RGBA32, premultiply ? &premultiplied : &straight, 4);
+        }
+        EXPECT_EQ(straight, premultiplied) << (accelerated ? "accelerated" : "software");
+        EXPECT_NE(straight, 0u);
+    }
+    engine::Director::instance().reset();
     fs::remove_all(dir);
 }
 
