@@ -57,9 +57,16 @@ long residentKiB() {
 }
 
 long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    // VmHWM, not getrusage: a child forked from the bench starts with the bench's pages resident,
+    // and the rusage peak keeps that across exec; the high-water mark is this program's alone.
+    long kib = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+        std::fclose(f);
+    }
+    return kib;
 }
 
 long privateKiB() {
@@ -73,6 +80,16 @@ long privateKiB() {
         std::fclose(f);
     }
     return total;
+}
+
+double trendPerTrip(const std::vector<long>& perTrip) {
+    if (perTrip.size() < 3) return 0;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (size_t i = 1; i < perTrip.size(); ++i) {
+        double x = double(i), y = double(perTrip[i]);
+        n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
 RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
@@ -107,6 +124,7 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
                 run(renderer, 1.5, 3);
             }
         }
+        out.allocatedKiB.push_back(long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024));
         if (std::getenv("STORY_BENCH_TRIPS"))
             std::fprintf(stderr, "trip %d: %ld KiB resident, %zu KiB allocated, %d of its levels alive, %zu listeners, "
                          "%zu cached pictures\n", trip, residentKiB(), mallinfo2().uordblks / 1024, aliveLevels(levels),

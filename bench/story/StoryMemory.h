@@ -6,6 +6,7 @@
 // child modes), so one measure cannot inflate another.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Display;
@@ -15,7 +16,7 @@ namespace bench {
 
 // Resident memory of this process now, KiB.
 long residentKiB();
-// The most this process has had resident, KiB.
+// The most this program has had resident (since its exec), KiB.
 long peakResidentKiB();
 // Of the resident memory now, what is this process's own and not shared with others (libraries'
 // code pages are), KiB.
@@ -29,7 +30,12 @@ struct RoundTrips {
     int homeByButton = 0, homeByFallback = 0;    // how levels were left
     size_t listenersFirst = 0, listenersLast = 0;
     size_t texturesFirst = 0, texturesLast = 0;  // cached pictures, back on the main menu
+    std::vector<long> allocatedKiB;              // the allocator's bytes in use after each trip (mallinfo2)
 };
+
+// The trend of `perTrip` from the second trip on (the first fills caches that then stay): the
+// least-squares slope, KiB per trip.
+double trendPerTrip(const std::vector<long>& perTrip);
 
 // `trips` times: from the main menu into each level in turn and back home by its home button
 // (or, if the button does not answer, the way the popup's home goes), drawing as it goes, with
