@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -222,9 +223,12 @@ void row(const char* figure, const std::string& measured, const std::string& flo
                 met ? "" : "MISSED", how.c_str());
 }
 
-std::string fmt(const char* format, double v) {
+[[gnu::format(printf, 1, 2)]] std::string fmt(const char* format, ...) {
     char text[256];
-    std::snprintf(text, sizeof text, format, v);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
     return text;
 }
 
@@ -271,7 +275,7 @@ bool printWindowRows(const WindowFigures& win, const Options& opt) {
             bool met = r > 0 && r <= kStartUpRatioGoal;
             allMet = allMet && met;
             row(figure, fmt("%.1f ms", g), fmt("%.1f ms", b), r, fmt("<= %.1f", kStartUpRatioGoal), met,
-                fmt("bare_sdl: window, music, the menu's %.0f pictures, one frame; ", win.menuPictures) + cache);
+                fmt("bare_sdl: window, music, the menu's %d pictures, one frame; ", win.menuPictures) + cache);
             // Where the time goes: each step's end, medians, from the start of the process.
             auto steps = [](const std::map<std::string, std::vector<double>>& at, std::vector<const char*> order) {
                 std::string text;
@@ -290,7 +294,7 @@ bool printWindowRows(const WindowFigures& win, const Options& opt) {
             allMet = allMet && met;
             row(figure, fmt("%.1f%% of a core", c.gameCpuPercent), fmt("%.1f%%", c.bareCpuPercent), r,
                 fmt("<= %.1f", kIdleRatioGoal), met,
-                fmt("bare_sdl drawing the screen's frame at 5 s (%.0f pictures) as often as the game presented: ",
+                fmt("bare_sdl drawing the screen's frame at 5 s (%d pictures) as often as the game presented: ",
                     pictures) +
                     fmt("%.1f a second", c.gamePresentsPerSec));
         };
@@ -461,14 +465,14 @@ int main(int argc, char** argv) {
     bool growthMet = first > 0 && trend <= kGrowthGoalKiBPerTrip;
     row("growth: allocated bytes per round trip", fmt("%+.1f KiB", trend), "0 KiB", 0, fmt("<= %.0f KiB", kGrowthGoalKiBPerTrip),
         growthMet,
-        fmt("the allocator's bytes in use (mallinfo2) after each of %.0f trips main menu <-> each level, ", opt.trips) +
+        fmt("the allocator's bytes in use (mallinfo2) after each of %d trips main menu <-> each level, ", opt.trips) +
             fmt("least-squares trend from trip 2; %.1f -> ", alloc0 / 1024.0) + fmt("%.1f MiB", alloc1 / 1024.0));
     std::printf("%-44s %16s %16s %7s  %-18s %s\n", "  for reference: resident after trips 1, N",
                 fmt("%.1f MiB", last / 1024.0).c_str(), fmt("%.1f MiB", first / 1024.0).c_str(), "", "",
                 (fmt("free memory handed back first (malloc_trim); before: %.1f -> ", rawFirst / 1024.0) +
-                 fmt("%.1f MiB; ", rawLast / 1024.0) + fmt("home button %.0f times, ", byButton) +
-                 fmt("fallback %.0f; ", byFallback) + fmt("listeners %.0f -> ", listeners0) +
-                 fmt("%.0f, ", listeners1) + fmt("cached pictures %.0f -> ", textures0) + fmt("%.0f", textures1))
+                 fmt("%.1f MiB; ", rawLast / 1024.0) + fmt("home button %d times, ", byButton) +
+                 fmt("fallback %d; ", byFallback) + fmt("listeners %ld -> ", listeners0) +
+                 fmt("%ld, ", listeners1) + fmt("cached pictures %ld -> ", textures0) + fmt("%ld", textures1))
                     .c_str());
     allMet = allMet && ownMet && growthMet;
     std::printf("\ngoals: %s\n", allMet ? "all met" : "some MISSED (marked above)");

@@ -20,7 +20,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
+#include "engine/pictures/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "shell/Screens.h"
 
