@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/LayoutPose.h"
@@ -142,23 +143,29 @@ TEST(BreakfastLayouts, TheGirlsIdleAndReactionTimelinesDoNotFight) {
             EXPECT_FALSE(breathing.count(t)) << reaction << ": " << t.first << "." << t.second << " is in Breathing too";
 }
 
-TEST(BreakfastLayouts, TheHintHandShowsADragFromThePickerAndComesBack) {
-    // Only a drag puts a held thing in place: the hand must travel, not nudge on the spot.
-    LayoutPose pose(assets(), "BreakfastHandindication.csb");
-    ASSERT_TRUE(pose.loaded());
-    for (int c = 0; c < 3; ++c) {
-        const std::string anim = "HandAni" + std::to_string(c), hand = "hand" + std::to_string(c);
-        const json range = pose.timeline()["animations"][anim];
-        const double a = range[0], b = range[1];
-        double far = 0;
-        const json start = pose.trackValue(hand, "position", a);
-        for (double f = a; f <= b; f += 1) {
-            const json p = pose.trackValue(hand, "position", f);
-            far = std::max(far, std::hypot(p[0].get<double>() - start[0].get<double>(),
-                                           p[1].get<double>() - start[1].get<double>()));
+TEST(BreakfastLayouts, TheHintHandsShowADragFromThePickerAndComeBack) {
+    // Only a drag puts a held topping or garment in place: the hand must travel, not nudge on the spot.
+    // The dressing room of the ceremony uses the same hand panel as the kitchen.
+    const std::pair<const char*, const char*> panels[] = {{"BreakfastHandindication.csb", "hand"},
+                                                          {"WeddingHandindication.csb", ""}};
+    for (const auto& [file, numbered] : panels) {
+        LayoutPose pose(assets(), file);
+        ASSERT_TRUE(pose.loaded()) << file;
+        for (int c = 0; c < 3; ++c) {
+            const std::string anim = "HandAni" + std::to_string(c);
+            const std::string hand = *numbered ? numbered + std::to_string(c) : "hand";
+            const json range = pose.timeline()["animations"][anim];
+            const json start = pose.trackValue(hand, "position", range[0]);
+            double far = 0;
+            for (double f = range[0]; f <= range[1].get<double>(); f += 1) {
+                const json p = pose.trackValue(hand, "position", f);
+                far = std::max(far, std::hypot(p[0].get<double>() - start[0].get<double>(),
+                                               p[1].get<double>() - start[1].get<double>()));
+            }
+            EXPECT_GT(far, 200) << file << " " << anim << " travels";
+            EXPECT_TRUE(sameValue(pose.trackValue(hand, "position", range[1]), start)) << file << " " << anim
+                                                                                      << " comes back";
         }
-        EXPECT_GT(far, 200) << anim << " travels";
-        EXPECT_TRUE(sameValue(pose.trackValue(hand, "position", b), start)) << anim << " comes back";
     }
 }
 

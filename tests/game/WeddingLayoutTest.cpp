@@ -6,7 +6,6 @@
 // loops join, and the two timelines of one character don't fight.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -184,26 +183,6 @@ TEST(WeddingLayout, LoopsJoinAndCharacterTimelinesDoNotFight) {
         for (const char* action : actions)
             for (const auto& t : pose.tracksOf(action))
                 EXPECT_FALSE(still.count(t)) << file << ": " << t.first << "." << t.second << " in " << action;
-    }
-}
-
-TEST(WeddingLayout, TheHintHandShowsADragFromThePickerAndComesBack) {
-    // Only a drag puts a held thing in place: the hand must travel, not nudge on the spot.
-    LayoutPose pose(assets(), "WeddingHandindication.csb");
-    ASSERT_TRUE(pose.loaded());
-    for (int c = 0; c < 3; ++c) {
-        const std::string anim = "HandAni" + std::to_string(c), hand = std::string("hand");
-        const json range = pose.timeline()["animations"][anim];
-        const double a = range[0], b = range[1];
-        double far = 0;
-        const json start = pose.trackValue(hand, "position", a);
-        for (double f = a; f <= b; f += 1) {
-            const json p = pose.trackValue(hand, "position", f);
-            far = std::max(far, std::hypot(p[0].get<double>() - start[0].get<double>(),
-                                           p[1].get<double>() - start[1].get<double>()));
-        }
-        EXPECT_GT(far, 200) << anim << " travels";
-        EXPECT_TRUE(sameValue(pose.trackValue(hand, "position", b), start)) << anim << " comes back";
     }
 }
 
