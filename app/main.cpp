@@ -1,7 +1,10 @@
 #include "app/Options.h"
 #include "app/Program.h"
+#include "common/GameIdentity.h"
 
 int main(int argc, char** argv) {
+    // First: the help text names the data folder.
+    engine::setIdentity(wedding::gameIdentity());
     int exitCode = 0;
     auto options = wedding::parseOptions(argc, argv, exitCode);
     if (!options) return exitCode;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/base/Identity.h"
 #include "engine/base/Log.h"
 #include "engine/files/TempFiles.h"
 
@@ -91,10 +92,11 @@ bool FileUtils::setWritablePath(const std::string& dir, std::string* why) {
 std::string FileUtils::defaultWritablePath() {
     // The XDG rules ignore a relative XDG_DATA_HOME: it would follow the
     // folder the game was started from.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return withSlash(xdg) + "wedding/";
+    const std::string& folder = identity().dataFolder;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return withSlash(xdg) + folder + "/";
     if (const char* home = std::getenv("HOME"); home && *home)
-        return withSlash(home) + ".local/share/wedding/";
-    return "./wedding-data/";
+        return withSlash(home) + ".local/share/" + folder + "/";
+    return "./" + folder + "-data/";
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& name) const {

@@ -37,8 +37,8 @@ public:
     // False, with the reason in `why`, when the folder cannot be made or searched.
     // Stale temporary files of ours found there are removed (TempFiles.h).
     bool setWritablePath(const std::string& dir, std::string* why = nullptr);
-    // The desktop default: $XDG_DATA_HOME/wedding (an absolute one) or
-    // ~/.local/share/wedding.
+    // The desktop default: $XDG_DATA_HOME/<folder> (an absolute one) or
+    // ~/.local/share/<folder>, the folder named by the game's identity (Identity.h).
     static std::string defaultWritablePath();
 
     // Whole file contents of an asset name (or absolute path); nullopt when unreadable.

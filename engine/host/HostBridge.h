@@ -24,17 +24,14 @@ public:
     // Replaces the host (null: every call misses). Starts with none.
     void setBackend(std::unique_ptr<HostBackend> backend);
     HostBackend* backend() const { return backend_.get(); }
-    // The host class path handed to the backend with every call.
+    // The host class path handed to the backend with every call ("": the game's, from its identity).
     void setHostClass(const std::string& classPath) { hostClass_ = classPath; }
-    const std::string& hostClass() const { return hostClass_; }
-
-    // The class path used until setHostClass changes it.
-    static constexpr const char* kDefaultHostClass = "org/weddingstory/game/AppActivity";
+    const std::string& hostClass() const;
 
 private:
     HostBridge() = default;
     std::unique_ptr<HostBackend> backend_;
-    std::string hostClass_ = kDefaultHostClass;
+    std::string hostClass_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/Identity.h"
 #include "engine/net/CurlLibrary.h"
 
 namespace engine::net {
@@ -30,7 +31,7 @@ Transfer::Transfer(const std::string& url, const TransferLimits& limits)
     curl_->easy_setopt(easy_, CURLOPT_TIMEOUT_MS, millis(limits.totalTimeoutSec));
     curl_->easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_->easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, limits.stallSec);
-    curl_->easy_setopt(easy_, CURLOPT_USERAGENT, "WeddingStory");
+    curl_->easy_setopt(easy_, CURLOPT_USERAGENT, identity().userAgent.c_str());
     curl_->easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
     curl_->easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_->easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);

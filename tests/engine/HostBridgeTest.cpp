@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         HostBridge::instance().setBackend(nullptr);
-        HostBridge::instance().setHostClass(HostBridge::kDefaultHostClass);
+        HostBridge::instance().setHostClass("");
         engine::SettingsStore::instance().reset();
         engine::trace::enableMemory(false);
     }

@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override {
         HostBridge::instance().setBackend(nullptr);
-        HostBridge::instance().setHostClass(HostBridge::kDefaultHostClass);
+        HostBridge::instance().setHostClass("");
         if (env) {
             EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
             if (env->ExceptionCheck()) env->ExceptionClear();

@@ -1,5 +1,6 @@
 #include "engine/host/jni/JniHost.h"
 
+#include "engine/base/Identity.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ public:
     explicit ScopedEnv(JavaVM* vm) : vm_(vm) {
         if (vm->GetEnv(reinterpret_cast<void**>(&env_), JNI_VERSION_1_6) == JNI_OK) return;
         env_ = nullptr;
-        JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("wedding-host"), nullptr};
+        std::string threadName = identity().name + "-host";
+        JavaVMAttachArgs args{JNI_VERSION_1_6, threadName.data(), nullptr};
 #ifdef __ANDROID__
         attached_ = vm->AttachCurrentThread(&env_, &args) == JNI_OK;  // the NDK's jni.h takes JNIEnv**
 #else
