@@ -3,10 +3,8 @@
 #include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Touch.h"
-#include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -14,6 +12,7 @@
 
 using namespace engine;
 using namespace engine::actions;
+using namespace shopping;
 
 namespace {
 constexpr const char* kLayout = "shopping.csb";
@@ -21,23 +20,12 @@ constexpr Vec2 kHintOffStage{45, 830};
 constexpr int kHintZ = 5;
 }  // namespace
 
-RefPtr<Scene> GamePlaySceneShopping::createScene() {
-    auto scene = Scene::create();
-    scene->setScreenName("GamePlaySceneShopping");
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+RefPtr<Scene> GamePlaySceneShopping::createScene() { return newScene<GamePlaySceneShopping>(); }
 
-RefPtr<GamePlaySceneShopping> GamePlaySceneShopping::create() { return createNode<GamePlaySceneShopping>(); }
+GamePlaySceneShopping::GamePlaySceneShopping()
+    : LevelScene({frames::shopping(), /*physics=*/false, {"sounds/completion.mp3", "sounds/expressions/", 9}}) {}
 
-GamePlaySceneShopping::GamePlaySceneShopping() : frame_(frames::shopping(), music_) {}
-
-bool GamePlaySceneShopping::init() {
-    if (!Layer::init()) return false;
-    Director::instance().textureCache().removeAllTextures();
-    listenToTouches(this, &GamePlaySceneShopping::onTouchBegan, &GamePlaySceneShopping::onTouchMoved,
-                    &GamePlaySceneShopping::onTouchEnded);
-
+void GamePlaySceneShopping::build() {
     tapeHintPoint_[0] = {276, 297};
     tapeHintPoint_[1] = {271, 336};
     tapeHintPoint_[2] = {271, 415};
@@ -47,17 +35,15 @@ bool GamePlaySceneShopping::init() {
     rootTimeline_ = restingTimeline(kLayout, root_);
 
     findNodes();
+}
 
-    frame_.setUp(this, root_);
-    burst_ = frame_.burst();
-
+void GamePlaySceneShopping::framed() {
     auto hand = Sprite::create("hand-XS.png");
     hand->setName("hintHand");
     hand_ = hand.get();
     addChild(hand, kHintZ);
     placeHint(kHintOffStage);
     hand_->setVisible(false);
-    return true;
 }
 
 void GamePlaySceneShopping::findNodes() {
@@ -89,7 +75,6 @@ void GamePlaySceneShopping::findNodes() {
 
     grid_ = root_->find("grid");
     for (int i = 0; i < 6; ++i) swatches_[i] = grid_->find("hCloth" + std::to_string(i + 1));
-    for (Node*& tape : tape_) tape = root_->find("tape");
     dummyGirl_ = root_->find("dummyGirl");
     chalk_ = root_->find("chalk");
     scissor_ = root_->find("scissor");
@@ -102,33 +87,25 @@ void GamePlaySceneShopping::findNodes() {
     iron_ = root_->find("iron");
     dummyShower_ = root_->find("dummyShower");
     dummyTable_ = root_->find("dummyTable");
-    card_ = root_->find("card");
     dummyAtm_ = root_->find("dummyAtm");
     money_ = shopkeeper_->find("centreBone/leftArmBone/leftArmBone1/leftHandBone/money");
     money_->setVisible(false);
     clothHead_ = root_->find<Sprite>("zoomin4/clothHead");
     selecCloth_ = root_->find<Sprite>("selecCloth");
 
+    setUpTapes();
     setUpWorkDrags();
     setUpAccessories();
+    setUpCard();
 }
 
-void GamePlaySceneShopping::onEnter() {
+void GamePlaySceneShopping::beforeStage() {
     if (rootHold_) addChild(std::move(rootHold_), 0);
-    frame_.enterStage();
-    Layer::onEnter();
-}
-
-void GamePlaySceneShopping::onEnterTransitionDidFinish() {
-    Layer::onEnterTransitionDidFinish();
-    playEntrance();
 }
 
 // ---- touch dispatch ----
 
-bool GamePlaySceneShopping::onTouchBegan(const Touch& touch) {
-    TouchVerdict verdict = frame_.touchBegan(touch);
-    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+bool GamePlaySceneShopping::touchBegan(const Touch& touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     if (grabTape(point)) return true;
     // Every one of these runs; each acts only on its own armed thing.
@@ -143,8 +120,7 @@ bool GamePlaySceneShopping::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void GamePlaySceneShopping::onTouchMoved(const Touch& touch) {
-    frame_.touchMoved(touch);
+void GamePlaySceneShopping::touchMoved(const Touch& touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     dragTape(point);
     dragWork(point);
@@ -152,14 +128,13 @@ void GamePlaySceneShopping::onTouchMoved(const Touch& touch) {
     dragCard(point);
 }
 
-void GamePlaySceneShopping::onTouchEnded(const Touch&) {
-    frame_.touchEnded();
-    releaseTape();
-    releaseWork();
-    releaseAccessories();
-    releaseCard();
+void GamePlaySceneShopping::touchEnded(const Touch&) {
+    for (DragTask& tape : tapes_) tape.letGo();
+    for (WorkDrag& work : work_) work.task.letGo();
+    for (Accessory& item : accessories_) item.task.letGo();
+    card_.letGo();
 }
 
-void GamePlaySceneShopping::sendBack(Node* node, Vec2 rest, std::function<void()> then) {
-    node->runAction(seq(moveTo(0.2, rest), wait(0.2), call(std::move(then))));
+void GamePlaySceneShopping::sendBack(Node* node, Vec2 home, std::function<void()> then) {
+    LevelScene::sendBack(node, home, timing::kHomeSec, timing::kRestSec, call(std::move(then)), Then::AfterGlide);
 }

@@ -15,88 +15,81 @@
 #include <string>
 #include <vector>
 
-#include "common/Music.h"
-#include "engine/actions/Actions.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameplayFrame.h"
+#include "levels/kit/DragTask.h"
+#include "levels/kit/LevelScene.h"
+#include "levels/shopping/ShoppingTimings.h"
 
 namespace engine {
 class ParticleSystem;
 class Sprite;
 class Timeline;
-class Touch;
 }  // namespace engine
 
-class GamePlaySceneShopping : public engine::Layer {
+class GamePlaySceneShopping : public LevelScene {
 public:
     static engine::RefPtr<engine::Scene> createScene();
-    static engine::RefPtr<GamePlaySceneShopping> create();
     GamePlaySceneShopping();
 
-    bool init() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-
-    GameplayFrame& frame() { return frame_; }
     engine::Timeline* rootTimeline() const { return rootTimeline_; }
 
     // ---- state, read by tests ----
     int measureIndex() const { return measureIndex_; }
-    bool tapeArmed(int i) const { return tapeArmed_[i]; }
-    bool tapeDragging(int i) const { return tapeDragging_[i]; }
+    bool tapeArmed(int i) const { return tapes_[i].armed(); }
+    bool tapeDragging(int i) const { return tapes_[i].held(); }
     bool chalkArmed(int k) const { return chalkArmed_[k]; }
     bool scissorArmed(int k) const { return scissorArmed_[k]; }
     bool machineArmed() const { return machineArmed_; }
-    bool stitchArmed() const { return stitchArmed_; }
-    bool showerArmed() const { return showerArmed_; }
-    bool ironArmed() const { return ironArmed_; }
+    bool stitchArmed() const { return work_[Sewing].task.armed(); }
+    bool showerArmed() const { return work_[Washing].task.armed(); }
+    bool ironArmed() const { return work_[Ironing].task.armed(); }
     bool tickArmed() const { return tickArmed_; }
-    bool shoesArmed() const { return shoesArmed_; }
-    bool earRingsArmed() const { return earRingsArmed_; }
-    bool neckLaceArmed() const { return neckLaceArmed_; }
-    bool cardArmed() const { return cardArmed_; }
+    bool shoesArmed() const { return accessories_[Shoes].task.armed(); }
+    bool earRingsArmed() const { return accessories_[EarRings].task.armed(); }
+    bool neckLaceArmed() const { return accessories_[NeckLace].task.armed(); }
+    bool cardArmed() const { return card_.armed(); }
     bool atmArmed() const { return atmArmed_; }
     bool workSoundOn() const { return workSoundOn_; }
 
 private:
-    // One of the three tasks that fill the bar while a tool moves over an area.
+    enum Work { Sewing, Washing, Ironing };
+    enum Item { Shoes, EarRings, NeckLace };
+
+    // One of the three tasks that fill the bar while a tool is rubbed over an area.
     struct WorkDrag {
-        const char* name;
-        engine::Node* tool = nullptr;
-        engine::Node* area = nullptr;
+        DragTask task;  // the tool over its area
         const char* sound;
         engine::ParticleSystem* particle = nullptr;  // restarted while working (none for sewing)
         engine::Node* fading = nullptr;
         int stepPerMove;
         uint8_t endOpacity;
-        engine::Vec2 rest, exit;
-        bool* armed;
-        bool* dragging;
+        engine::Vec2 exit;
     };
-    // One of shoes, earrings, necklace.
+    // One of shoes, earrings, necklace: the loose one is dragged, the copy in his hand hides meanwhile.
     struct Accessory {
-        engine::Node* loose = nullptr;
+        DragTask task;
         engine::Node* handHeld = nullptr;
-        bool* armed;
-        bool* dragging;
     };
 
     // ---- set-up and dispatch (GamePlaySceneShopping.cpp) ----
+    void build() override;
     void findNodes();
-    bool onTouchBegan(const engine::Touch& touch);
-    void onTouchMoved(const engine::Touch& touch);
-    void onTouchEnded(const engine::Touch& touch);
-    // A move back to the rest point, a 0.2 s wait, then `then` (all on `node`).
-    void sendBack(engine::Node* node, engine::Vec2 rest, std::function<void()> then);
+    void framed() override;
+    void beforeStage() override;
+    void playEntrance() override;
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
+    // The way everything let go in this level comes back: it glides to `home`,
+    // rests, and then `then` runs (touches are gated meanwhile by the caller).
+    void sendBack(engine::Node* node, engine::Vec2 home, std::function<void()> then);
 
     // ---- entrance and shared steps (ShoppingEntrance.cpp) ----
-    void playEntrance();
     void girlTalk();
     void keeperTalk();
     void girlIdle();
-    void cheer();
-    void randomExpression();
+    // The girl and the shopkeeper talk together.
+    engine::FinitePtr talk();
+    engine::FinitePtr idle();
     void popupIn(int k);
     void popupOut();
     void showHint(engine::Vec2 point);
@@ -116,9 +109,11 @@ private:
 
     // ---- tape (ShoppingTape.cpp) ----
     void startMeasuring();
+    void setUpTapes();
     bool grabTape(engine::Vec2 point);
     void dragTape(engine::Vec2 point);
-    void releaseTape();
+    // The tape lies on the girl: measurement i is taken.
+    void measure(int i);
     void measurementDone(int i);
 
     // ---- chalk and scissors (ShoppingStrokes.cpp) ----
@@ -130,9 +125,10 @@ private:
     void tapMachine(engine::Vec2 point);
     void pickUpTools(engine::Vec2 point);
     void dragWork(engine::Vec2 point);
-    void completeWork(WorkDrag& work);
-    void releaseWork();
-    engine::FinitePtr workCompletionSteps(const WorkDrag& work);
+    void completeWork(Work w);
+    // A tool let go before its work is done goes back beside its area.
+    void returnTool(Work w);
+    engine::FinitePtr workCompletionSteps(Work w);
 
     // ---- colour grid (ShoppingColours.cpp) ----
     void touchSwatches(engine::Vec2 point, engine::Vec2 worldPoint);
@@ -142,20 +138,17 @@ private:
     void setUpAccessories();
     void takeAccessories(engine::Vec2 point);
     void dragAccessories(engine::Vec2 point);
-    void releaseAccessories();
     engine::FinitePtr dropSequence(int item);
 
     // ---- payment (ShoppingPayment.cpp) ----
+    void setUpCard();
     void takeCard(engine::Vec2 point);
     void dragCard(engine::Vec2 point);
-    void releaseCard();
+    // The card is in the machine: it reads it, and the machine waits to be tapped.
+    void payByCard();
     void tapAtm(engine::Vec2 point);
 
-    Music music_;
-    GameplayFrame frame_;
-
     // ---- nodes (owned by the tree) ----
-    engine::Node* root_ = nullptr;
     engine::RefPtr<engine::Node> rootHold_;  // the layout root until it enters the stage
     engine::Timeline* rootTimeline_ = nullptr;
     engine::Node* girl_ = nullptr;
@@ -169,10 +162,8 @@ private:
     engine::Sprite* popupText_ = nullptr;
     engine::Node* machine_ = nullptr;
     engine::Timeline* machineTimeline_ = nullptr;
-    engine::ParticleSystem* burst_ = nullptr;
     engine::Sprite* hand_ = nullptr;
 
-    engine::Node* tape_[3] = {};
     engine::Node* dummyGirl_ = nullptr;
     engine::Node* chalk_ = nullptr;
     engine::Node* scissor_ = nullptr;
@@ -193,32 +184,23 @@ private:
     engine::Sprite* clothHead_ = nullptr;
     engine::Node* tickBtn_ = nullptr;
     engine::Node* dummyTable_ = nullptr;
-    engine::Node* card_ = nullptr;
     engine::Node* dummyAtm_ = nullptr;
     engine::Node* money_ = nullptr;
 
+    DragTask tapes_[3];
     WorkDrag work_[3] = {};
     Accessory accessories_[3] = {};
+    DragTask card_;
 
     // ---- state ----
     int measureIndex_ = 0;
-    bool tapeArmed_[3] = {};
-    bool tapeDragging_[3] = {};
-    engine::Vec2 tapeHome_[3];
     engine::Vec2 tapeHintPoint_[3];
     bool chalkArmed_[4] = {};
     bool scissorArmed_[4] = {};
     bool machineArmed_ = false;
-    bool stitchArmed_ = false, stitchDragging_ = false;
-    bool showerArmed_ = false, showerDragging_ = false;
-    bool ironArmed_ = false, ironDragging_ = false;
     bool tickArmed_ = false;
     // The tick confirmed the colour: the swatches, sliding away, answer no more.
     bool colourConfirmed_ = false;
-    bool shoesArmed_ = false, shoesDragging_ = false;
-    bool earRingsArmed_ = false, earRingsDragging_ = false;
-    bool neckLaceArmed_ = false, neckLaceDragging_ = false;
-    bool cardArmed_ = false, cardDragging_ = false;
     bool atmArmed_ = false;
     bool workSoundOn_ = false;
 };

@@ -3,15 +3,14 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
 using namespace engine::actions;
+using namespace shopping;
 
 namespace {
-enum { Shoes, EarRings, NeckLace };
-
 constexpr Vec2 kHandHeldHint{845, 438};
 constexpr Vec2 kDropHint{563, 342};
 constexpr Vec2 kLooseRest{803, 374};
@@ -20,11 +19,37 @@ constexpr const char* kHandBones = "centreBone/leftArmBone/leftArmBone1/leftHand
 
 void GamePlaySceneShopping::setUpAccessories() {
     const std::string hand = kHandBones;
-    accessories_[Shoes] = {root_->find("shoes"), shopkeeper_->find(hand + "shoes"), &shoesArmed_, &shoesDragging_};
-    accessories_[EarRings] = {root_->find("eaRings"), shopkeeper_->find(hand + "earRings"), &earRingsArmed_,
-                              &earRingsDragging_};
-    accessories_[NeckLace] = {root_->find("neckLace"), shopkeeper_->find(hand + "neckLace"), &neckLaceArmed_,
-                              &neckLaceDragging_};
+    const std::pair<const char*, const char*> names[3] = {
+        {"shoes", "shoes"}, {"eaRings", "earRings"}, {"neckLace", "neckLace"}};
+    for (int i = Shoes; i <= NeckLace; ++i) {
+        // On purpose the loose item is tested while hidden: the child touches
+        // the copy in the shopkeeper's hand, drawn where the loose one waits,
+        // and the loose one shows once taken.
+        DragTask task({.node = root_->find(names[i].first),
+                       .target = dummyTable_,
+                       .points = DragTaskConfig::Points::Layer,
+                       .hitShownOrNot = true,
+                       .home = kLooseRest,
+                       .dropped =
+                           [this, i] {
+                               hideHint();
+                               runAction(dropSequence(i));
+                           },
+                       .sentBack = [this, i] {
+                           music_.disableSceneTouch();
+                           music_.stopAllEffect();
+                           workSoundOn_ = false;
+                           hideHint();
+                           Accessory* back = &accessories_[i];
+                           sendBack(back->task.node(), back->task.home(), [this, back] {
+                               showAccessoryHint();
+                               music_.enableSceneTouch();
+                               back->task.node()->setVisible(false);
+                               back->handHeld->setVisible(true);
+                           });
+                       }});
+        accessories_[i] = {std::move(task), shopkeeper_->find(hand + names[i].second)};
+    }
 }
 
 void GamePlaySceneShopping::showAccessoryHint() {
@@ -33,61 +58,29 @@ void GamePlaySceneShopping::showAccessoryHint() {
 }
 
 void GamePlaySceneShopping::takeAccessories(Vec2 point) {
-    // On purpose the loose item is tested while hidden: the child touches the
-    // copy in the shopkeeper's hand, drawn where the loose one waits, and the
-    // loose one shows once taken.
     for (Accessory& item : accessories_) {
-        if (!*item.armed || !touchHitsShownOrNot(item.loose, point)) continue;
+        if (!item.task.pickUp(point)) continue;
         music_.playEffect("sounds/selection.mp3");
-        item.loose->setVisible(true);
+        item.task.node()->setVisible(true);
         showHint(kDropHint);
-        *item.dragging = true;
         // It has left the shopkeeper's hand.
         item.handHeld->setVisible(false);
     }
 }
 
 void GamePlaySceneShopping::dragAccessories(Vec2 point) {
-    for (int i = Shoes; i <= NeckLace; ++i) {
-        Accessory& item = accessories_[i];
-        if (!*item.armed || !*item.dragging) continue;
-        item.loose->setPosition(point);
-        frame_.trail()->stop();
-        if (!item.loose->boundingBox().intersectsRect(dummyTable_->boundingBox())) continue;
-        hideHint();
-        *item.armed = false;
-        *item.dragging = false;
-        runAction(dropSequence(i));
-    }
-}
-
-void GamePlaySceneShopping::releaseAccessories() {
     for (Accessory& item : accessories_) {
-        if (!*item.dragging) continue;
-        *item.dragging = false;
-        music_.disableSceneTouch();
-        music_.stopAllEffect();
-        workSoundOn_ = false;
-        hideHint();
-        Accessory* back = &item;
-        sendBack(item.loose, kLooseRest, [this, back] {
-            showAccessoryHint();
-            music_.enableSceneTouch();
-            back->loose->setVisible(false);
-            back->handHeld->setVisible(true);
-        });
+        if (!item.task.held()) continue;
+        frame_.trail()->stop();
+        item.task.dragTo(point);
     }
 }
 
 FinitePtr GamePlaySceneShopping::dropSequence(int item) {
     static constexpr const char* kMove[] = {"shoesMove", "eaRingsMove", "neckLaceMove"};
     std::vector<FinitePtr> steps = {
-        call([this, item] { rootTimeline_->play(kMove[item], false); }),
-        wait(1.0),
-        call([this] {
-            cheer();
-            randomExpression();
-        }),
+        anim(rootTimeline_, kMove[item]),  //
+        wait(1.0), reward(), voice(),     //
         wait(0.7),
     };
     auto add = [&](std::vector<FinitePtr> more) { steps.insert(steps.end(), more.begin(), more.end()); };
@@ -95,31 +88,22 @@ FinitePtr GamePlaySceneShopping::dropSequence(int item) {
         add(handOverDialogue("girlBringEarings", 870, "eaRingAni1", "eaRingAni2"));
         add({call([this] {
             showAccessoryHint();
-            earRingsArmed_ = true;
+            accessories_[EarRings].task.arm();
         })});
     } else if (item == EarRings) {
         add(handOverDialogue("girlBringNeckLace", 1110, "neckLaceAni1", "neckLaceAni2"));
         add({call([this] {
             showAccessoryHint();
-            neckLaceArmed_ = true;
+            accessories_[NeckLace].task.arm();
         })});
     } else {
         // The last bubble, then the card machine comes in.
-        add({call([this] {
-                 popupIn(3);
-                 music_.playEffect("sounds/popUpCome.mp3");
-             }),
-             wait(1.0), call([this] {
-                 music_.playEffect("sounds/popUp/3.mp3");
-                 girlTalk();
-             }),
-             wait(3.333), call([this] { popupOut(); }),  //
-             wait(1.0), call([this] { girlIdle(); }),    //
-             wait(1.0), call([this] { rootTimeline_->play("atmCome", false); }),
-             wait(1.0), call([this] {
-                 rootTimeline_->play("cardAni", true);
-                 cardArmed_ = true;
-             })});
+        add({call([this] { popupIn(3); }), sound("sounds/popUpCome.mp3"),           //
+             wait(1.0), sound("sounds/popUp/3.mp3"), call([this] { girlTalk(); }),  //
+             wait(timing::kTalkSec), call([this] { popupOut(); }),                  //
+             wait(1.0), idle(),                                                     //
+             wait(1.0), anim(rootTimeline_, "atmCome"),                             //
+             wait(1.0), anim(rootTimeline_, "cardAni", true), call([this] { card_.arm(); })});
     }
     return seq(std::move(steps));
 }

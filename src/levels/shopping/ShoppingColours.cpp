@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
@@ -42,11 +43,7 @@ void GamePlaySceneShopping::touchSwatches(Vec2 point, Vec2 worldPoint) {
                                        music_.scaleUpDown(tickBtn_, 0.3, 1.1f, 1.0f);
                                        tickArmed_ = true;
                                    }),
-                                   call([this] {
-                                       music_.playEffect("sounds/completion.mp3");
-                                       burst_->restart();
-                                   }),
-                                   call([this] { randomExpression(); })));
+                                   reward(), voice()));
     }
 }
 
@@ -59,19 +56,14 @@ void GamePlaySceneShopping::pressTick(Vec2 point) {
     tickBtn_->setScale(0);
 
     std::vector<FinitePtr> steps = {
-        call([this] { rootTimeline_->play("gridGo", false); }),
-        wait(1.0),
-        call([this] {
-            rootTimeline_->play("ironScreengo", false);
-            cheer();
-            randomExpression();
-        }),
+        anim(rootTimeline_, "gridGo"),                                //
+        wait(1.0), anim(rootTimeline_, "ironScreengo"), reward(), voice(),  //
         wait(1.0),
     };
     for (auto& step : handOverDialogue("girlBringShoes", 635, "shoesAni1", "shoesAni2")) steps.push_back(step);
     steps.push_back(call([this] {
         showAccessoryHint();
-        shoesArmed_ = true;
+        accessories_[Shoes].task.arm();
     }));
     runAction(seq(std::move(steps)));
 }

@@ -6,10 +6,12 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
 using namespace engine::actions;
+using namespace shopping;
 
 namespace {
 
@@ -44,7 +46,6 @@ constexpr std::array<Stroke, 8> kStrokes = {{
 }};
 
 constexpr Vec2 kMachineHint{546, 463};
-constexpr double kStrokeSec = 3.333;
 
 }  // namespace
 
@@ -65,17 +66,13 @@ void GamePlaySceneShopping::startStroke(int s) {
     hideHint();
 
     std::vector<FinitePtr> steps = {
-        call([this, &stroke] { rootTimeline_->play(stroke.moveAnim, false); }),
-        call([this, &stroke] { music_.playEffect(stroke.sound, true); }),
-        wait(kStrokeSec),
-        call([this] { music_.stopAllEffect(); }),
-        call([this] { randomExpression(); }),
-        call([this] { cheer(); }),
+        anim(rootTimeline_, stroke.moveAnim), sound(stroke.sound, true),  //
+        wait(timing::kStrokeSec), hush(), voice(), reward(),               //
         wait(1.0),
     };
-    for (const char* anim : stroke.transition) {
-        if (!anim) continue;
-        steps.push_back(call([this, anim] { rootTimeline_->play(anim, false); }));
+    for (const char* transition : stroke.transition) {
+        if (!transition) continue;
+        steps.push_back(anim(rootTimeline_, transition));
         steps.push_back(wait(1.0));
     }
     steps.push_back(call([this, &stroke] {
@@ -87,11 +84,6 @@ void GamePlaySceneShopping::startStroke(int s) {
         rootTimeline_->play(stroke.nextGlow, true);
         (stroke.nextTool == Tool::Chalk ? chalkArmed_ : scissorArmed_)[stroke.nextK] = true;
     }));
-    steps.push_back(call([this] {
-        girlTalk();
-        keeperTalk();
-    }));
-    steps.push_back(wait(kStrokeSec));
-    steps.push_back(call([this] { girlIdle(); }));
+    for (auto step : {talk(), wait(timing::kStrokeSec), idle()}) steps.push_back(step);
     runAction(seq(std::move(steps)));
 }

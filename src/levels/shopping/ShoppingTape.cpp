@@ -2,31 +2,54 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
 using namespace engine::actions;
+using namespace shopping;
 
 namespace {
 // Where the second and third measurements start.
 constexpr Vec2 kNextTapeStart{485, 337};
 }  // namespace
 
+void GamePlaySceneShopping::setUpTapes() {
+    // One tape, measured with three times.
+    Node* tape = root_->find("tape");
+    for (int i = 0; i < 3; ++i)
+        tapes_[i] = DragTask({.node = tape,
+                              .target = dummyGirl_,
+                              .points = DragTaskConfig::Points::Layer,
+                              .hitShownOrNot = false,
+                              .home = {},
+                              .dropped = [this, i] { measure(i); },
+                              .sentBack = [this, i] {
+                                  music_.disableSceneTouch();
+                                  hideHint();
+                                  Node* tape = tapes_[i].node();
+                                  LevelScene::sendBack(tape, tapes_[i].home(), timing::kHomeSec, timing::kRestSec,
+                                                       call([this, tape] {
+                                                           music_.scaleUpDown(tape, 0.3, 1.1f, 1.0f);
+                                                           music_.enableSceneTouch();
+                                                       }));
+                              }});
+}
+
 void GamePlaySceneShopping::startMeasuring() {
-    tapeArmed_[0] = true;
-    music_.scaleUpDown(tape_[0], 0.3, 1.1f, 1.0f);
-    for (int i = 0; i < 3; ++i) tapeHome_[i] = tape_[i]->position();
+    tapes_[0].arm();
+    music_.scaleUpDown(tapes_[0].node(), 0.3, 1.1f, 1.0f);
+    for (DragTask& tape : tapes_) tape.setHome(tape.node()->position());
 }
 
 bool GamePlaySceneShopping::grabTape(Vec2 point) {
     for (int i = 0; i < 3; ++i) {
-        if (!touchHits(tape_[i], point) || !tapeArmed_[i]) continue;
+        if (!tapes_[i].pickUp(point)) continue;
         music_.playEffect("sounds/selection.mp3");
-        tape_[i]->setVisible(true);
-        tape_[i]->stopAllActions();
+        Node* tape = tapes_[i].node();
+        tape->setVisible(true);
+        tape->stopAllActions();
         measureIndex_ = i;
-        tapeDragging_[i] = true;
         showHint(tapeHintPoint_[i]);
         return true;
     }
@@ -34,55 +57,32 @@ bool GamePlaySceneShopping::grabTape(Vec2 point) {
 }
 
 void GamePlaySceneShopping::dragTape(Vec2 point) {
-    const int i = measureIndex_;
-    if (!tapeArmed_[i] || !tapeDragging_[i]) return;
-    tape_[i]->setPosition(point);
-    frame_.trail()->stop();
-    if (!tape_[i]->boundingBox().intersectsRect(dummyGirl_->boundingBox())) return;
+    DragTask& tape = tapes_[measureIndex_];
+    if (tape.held()) frame_.trail()->stop();
+    tape.dragTo(point);
+}
+
+void GamePlaySceneShopping::measure(int i) {
     hideHint();
-    tapeDragging_[i] = false;
-    tapeArmed_[i] = false;
-    tape_[i]->setVisible(false);
-    runAction(seq(call([this, i] {
-                      rootTimeline_->play("measure" + std::to_string(i + 1), false);
-                      music_.playEffect("sounds/shopping/measurement-done.mp3");
-                  }),
-                  wait(2.0), call([this, i] { measurementDone(i); })));
+    tapes_[i].node()->setVisible(false);
+    runAction(seq(anim(rootTimeline_, "measure" + std::to_string(i + 1)),
+                  sound("sounds/shopping/measurement-done.mp3"),  //
+                  wait(timing::kMeasureSec), call([this, i] { measurementDone(i); })));
 }
 
 void GamePlaySceneShopping::measurementDone(int i) {
     if (i < 2) {
-        randomExpression();
-        tape_[i + 1]->setVisible(true);
-        burst_->restart();
-        tapeArmed_[i + 1] = true;
-        tape_[i + 1]->setPosition(kNextTapeStart);
-        music_.scaleUpDown(tape_[i + 1], 0.3, 1.1f, 1.0f);
+        playVoice();
+        Node* tape = tapes_[i + 1].node();
+        tape->setVisible(true);
+        playBurst();
+        tapes_[i + 1].arm();
+        tape->setPosition(kNextTapeStart);
+        music_.scaleUpDown(tape, 0.3, 1.1f, 1.0f);
         return;
     }
-    runAction(seq(call([this] {
-                      music_.playEffect("sounds/completion.mp3");
-                      burst_->restart();
-                      randomExpression();
-                  }),
-                  wait(1.0), call([this] { rootTimeline_->play("measureMentdone", false); }),  //
-                  wait(1.0), call([this] { rootTimeline_->play("shirtClothCome", false); }),   //
-                  wait(1.0), call([this] {
-                      rootTimeline_->play("chalkAni1", true);
-                      chalkArmed_[0] = true;
-                  })));
-}
-
-void GamePlaySceneShopping::releaseTape() {
-    const int i = measureIndex_;
-    if (!tapeDragging_[i]) return;
-    tapeDragging_[i] = false;
-    music_.disableSceneTouch();
-    hideHint();
-    Node* tape = tape_[i];
-    tape->runAction(moveTo(0.2, tapeHome_[i]));
-    runAction(seq(wait(0.2), call([this, tape] {
-                      music_.scaleUpDown(tape, 0.3, 1.1f, 1.0f);
-                      music_.enableSceneTouch();
-                  })));
+    runAction(seq(reward(), voice(),                                   //
+                  wait(1.0), anim(rootTimeline_, "measureMentdone"),  //
+                  wait(1.0), anim(rootTimeline_, "shirtClothCome"),   //
+                  wait(1.0), anim(rootTimeline_, "chalkAni1", true), call([this] { chalkArmed_[0] = true; })));
 }

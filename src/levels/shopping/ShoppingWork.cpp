@@ -8,14 +8,14 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
 using namespace engine;
 using namespace engine::actions;
+using namespace shopping;
 
 namespace {
-enum { Sewing, Washing, Ironing };
-
 // About 250 moves over the area fill the bar.
 constexpr double kBarPerMove = 0.004;
 constexpr Vec2 kStitchHint{650, 213};
@@ -29,12 +29,34 @@ constexpr double kMachineDoneFrame = 2410;
 }  // namespace
 
 void GamePlaySceneShopping::setUpWorkDrags() {
-    work_[Sewing] = {"sewing", clothStitch_, dummyMachine_, "sounds/shopping/clothMove.mp3", nullptr,
-                     stitch_, +1, 255, {594.39f, 173}, {594.39f, 173}, &stitchArmed_, &stitchDragging_};
-    work_[Washing] = {"washing", shower_, dummyShower_, "sounds/shopping/hand-shower.mp3", showerParticle_,
-                      dummyShower_, -1, 255, {770, 105}, {770, -305}, &showerArmed_, &showerDragging_};
-    work_[Ironing] = {"ironing", iron_, dummyShower_, "sounds/shopping/iron.mp3", steamParticle_,
-                      silvit_, -1, 0, {436, 96}, {770, -305}, &ironArmed_, &ironDragging_};
+    struct Row {
+        Node* tool;
+        Node* area;
+        const char* sound;
+        ParticleSystem* particle;
+        Node* fading;
+        int stepPerMove;
+        uint8_t endOpacity;
+        Vec2 rest, exit;
+    };
+    const Row rows[3] = {
+        {clothStitch_, dummyMachine_, "sounds/shopping/clothMove.mp3", nullptr, stitch_, +1, 255, {594.39f, 173},
+         {594.39f, 173}},
+        {shower_, dummyShower_, "sounds/shopping/hand-shower.mp3", showerParticle_, dummyShower_, -1, 255, {770, 105},
+         {770, -305}},
+        {iron_, dummyShower_, "sounds/shopping/iron.mp3", steamParticle_, silvit_, -1, 0, {436, 96}, {770, -305}},
+    };
+    for (int w = Sewing; w <= Ironing; ++w) {
+        const Row& row = rows[w];
+        DragTask task({.node = row.tool,
+                       .target = row.area,
+                       .points = DragTaskConfig::Points::Layer,
+                       .hitShownOrNot = false,
+                       .home = row.rest,
+                       .dropped = {},  // a rub: the work is done over the area
+                       .sentBack = [this, w] { returnTool(static_cast<Work>(w)); }});
+        work_[w] = {std::move(task), row.sound, row.particle, row.fading, row.stepPerMove, row.endOpacity, row.exit};
+    }
 }
 
 void GamePlaySceneShopping::tapMachine(Vec2 point) {
@@ -46,37 +68,35 @@ void GamePlaySceneShopping::tapMachine(Vec2 point) {
         machineTimeline_->play("machineAni", true);
         music_.playEffect("sounds/shopping/machine.mp3", true);
         showRubHint(kStitchHint, kMachineRubHint);
-        stitchArmed_ = true;
+        work_[Sewing].task.arm();
     }));
 }
 
 void GamePlaySceneShopping::pickUpTools(Vec2 point) {
-    if (stitchArmed_ && touchHits(clothStitch_, point)) {
+    if (work_[Sewing].task.pickUp(point)) {
         music_.playEffect("sounds/selection.mp3");
         hideHint();
-        stitchDragging_ = true;
     }
-    if (showerArmed_ && touchHits(shower_, point)) {
+    if (work_[Washing].task.pickUp(point)) {
         music_.playEffect("sounds/selection.mp3");
         rootTimeline_->gotoFrameAndPause(kShowerPauseFrame);
         showRubHint(kWorkAreaHint, kWorkAreaHint);
-        showerDragging_ = true;
     }
-    if (ironArmed_ && touchHits(iron_, point)) {
+    if (work_[Ironing].task.pickUp(point)) {
         music_.playEffect("sounds/selection.mp3");
         rootTimeline_->pause();
         rootTimeline_->gotoFrameAndPause(kIronPauseFrame);
         showRubHint(kWorkAreaHint, kWorkAreaHint);
-        ironDragging_ = true;
     }
 }
 
 void GamePlaySceneShopping::dragWork(Vec2 point) {
-    for (WorkDrag& work : work_) {
-        if (!*work.armed || !*work.dragging) continue;
-        work.tool->setPosition(point);
+    for (int w = Sewing; w <= Ironing; ++w) {
+        WorkDrag& work = work_[w];
+        if (!work.task.held()) continue;
+        const bool over = work.task.follow(point);
         frame_.trail()->stop();
-        if (!work.tool->boundingBox().intersectsRect(work.area->boundingBox())) continue;
+        if (!over) continue;
         hideHint();
         if (!workSoundOn_) {
             workSoundOn_ = true;
@@ -90,11 +110,12 @@ void GamePlaySceneShopping::dragWork(Vec2 point) {
             bar_->setVisible(true);
             continue;
         }
-        completeWork(work);
+        completeWork(static_cast<Work>(w));
     }
 }
 
-void GamePlaySceneShopping::completeWork(WorkDrag& work) {
+void GamePlaySceneShopping::completeWork(Work w) {
+    WorkDrag& work = work_[w];
     music_.stopAllEffect();
     bar1_->setScaleX(0);
     bar_->setVisible(false);
@@ -102,64 +123,44 @@ void GamePlaySceneShopping::completeWork(WorkDrag& work) {
     work.fading->setOpacity(work.endOpacity);
     // Once washed the cloth stays clean: the dirt is a picture inside the node
     // whose opacity comes back, so it goes with the washing.
-    if (&work == &work_[Washing])
+    if (w == Washing)
         for (const auto& dirt : work.fading->children()) dirt->setVisible(false);
     if (work.particle) work.particle->stop();
-    music_.playEffect("sounds/completion.mp3");
-    burst_->restart();
-    *work.armed = false;
-    *work.dragging = false;
-    if (&work == &work_[Sewing]) machineTimeline_->gotoFrameAndPause(kMachineDoneFrame);
-    work.tool->runAction(seq(moveTo(0.2, work.exit), workCompletionSteps(work)));
+    playReward();
+    work.task.finish();
+    if (w == Sewing) machineTimeline_->gotoFrameAndPause(kMachineDoneFrame);
+    work.task.node()->runAction(seq(moveTo(0.2, work.exit), workCompletionSteps(w)));
 }
 
-FinitePtr GamePlaySceneShopping::workCompletionSteps(const WorkDrag& work) {
-    auto talk = call([this] {
-        girlTalk();
-        keeperTalk();
-    });
-    auto idle = call([this] { girlIdle(); });
-    auto armIron = call([this] {
-        rootTimeline_->play("ironAni", true);
-        ironArmed_ = true;
-    });
-    if (&work == &work_[Sewing])
-        return seq(call([this] { randomExpression(); }),
-                   call([this] { rootTimeline_->play("machineDone", false); }), wait(1.0),
-                   call([this] { rootTimeline_->play("ironScreencome", false); }), wait(1.0), call([this] {
-                       rootTimeline_->play("showerAni", true);
-                       showerArmed_ = true;
-                   }),
-                   talk, wait(3.333), idle);
-    if (&work == &work_[Washing])
-        return seq(call([this] { shower_->setVisible(false); }), call([this] { randomExpression(); }), wait(0.7),
-                   armIron, talk, wait(3.333), idle,
+FinitePtr GamePlaySceneShopping::workCompletionSteps(Work w) {
+    if (w == Sewing)
+        return seq(voice(), anim(rootTimeline_, "machineDone"),          //
+                   wait(1.0), anim(rootTimeline_, "ironScreencome"),     //
+                   wait(1.0), anim(rootTimeline_, "showerAni", true), call([this] { work_[Washing].task.arm(); }),
+                   talk(), wait(timing::kTalkSec), idle());
+    if (w == Washing)
+        return seq(call([this] { shower_->setVisible(false); }), voice(),  //
+                   wait(0.7), anim(rootTimeline_, "ironAni", true), call([this] { work_[Ironing].task.arm(); }),
+                   talk(), wait(timing::kTalkSec), idle(),
                    // Again at the end, even while the iron is already in the hand.
-                   call([this] {
-                       rootTimeline_->play("ironAni", true);
-                       ironArmed_ = true;
-                   }));
-    return seq(call([this] { iron_->setVisible(false); }), call([this] { randomExpression(); }), wait(0.7),
-               call([this] { rootTimeline_->play("colorGridCome", false); }), talk, wait(3.333), idle);
+                   anim(rootTimeline_, "ironAni", true), call([this] { work_[Ironing].task.arm(); }));
+    return seq(call([this] { iron_->setVisible(false); }), voice(),  //
+               wait(0.7), anim(rootTimeline_, "colorGridCome"), talk(), wait(timing::kTalkSec), idle());
 }
 
-void GamePlaySceneShopping::releaseWork() {
-    for (int w = Sewing; w <= Ironing; ++w) {
-        WorkDrag& work = work_[w];
-        if (!*work.dragging) continue;
-        *work.dragging = false;
-        music_.disableSceneTouch();
-        hideHint();
-        // Also ends the machine's sound for good.
-        music_.stopAllEffect();
-        workSoundOn_ = false;
-        if (work.particle) work.particle->stop();
-        sendBack(work.tool, work.rest, [this, w] {
-            // The cloth is back beside the machine: show again how to sew.
-            if (w == Sewing) showRubHint(kStitchHint, kMachineRubHint);
-            if (w == Washing) rootTimeline_->play("showerAni", true);
-            if (w == Ironing) rootTimeline_->play("ironAni", true);
-            music_.enableSceneTouch();
-        });
-    }
+void GamePlaySceneShopping::returnTool(Work w) {
+    WorkDrag& work = work_[w];
+    music_.disableSceneTouch();
+    hideHint();
+    // Also ends the machine's sound for good.
+    music_.stopAllEffect();
+    workSoundOn_ = false;
+    if (work.particle) work.particle->stop();
+    sendBack(work.task.node(), work.task.home(), [this, w] {
+        // The cloth is back beside the machine: show again how to sew.
+        if (w == Sewing) showRubHint(kStitchHint, kMachineRubHint);
+        if (w == Washing) rootTimeline_->play("showerAni", true);
+        if (w == Ironing) rootTimeline_->play("ironAni", true);
+        music_.enableSceneTouch();
+    });
 }
