@@ -25,7 +25,7 @@ def snips(out):
 SOUNDS = {
     # A little chime, then the invitation.
     "sounds/Deco/start.mp3": say("sounds/Deco/start.mp3", "Let's decorate the wedding place!",
-                                 chime=([(0.0, "E6"), (0.12, "G6"), (0.24, "C7")], 0.3, 0.35)),
+                                 chime=([(0.0, "E6"), (0.12, "G6"), (0.24, "C7")], 0.3, 0.5)),
     "sounds/drag.mp3": whoosh,
     "sounds/tool/popUp/scissor.mp3": snips,
 }

@@ -1,7 +1,10 @@
-"""Voice lines: flite, with CMU's ARCTIC voices (slt for the girls, rms for the
-tailor), pitched bright inside the engine, trimmed and brought to the voice's
-loudness. No reverb and no pitch shifting after the engine: both made the words
-much harder to make out (tools/assets/speech-check.txt has the figures).
+"""Voice lines. The girls speak with CMU's slt voice in Festival's HTS
+synthesiser (festvox-us-slt-hts), pitched four semitones brighter and a little
+slower inside the synthesiser; the tailor with flite's rms voice, lower and
+warm. Trimmed and brought to the voice's loudness; no reverb and no pitch
+shifting afterwards: both made the words much harder to make out. Measured with
+the speech check: slt in HTS 0.15 of the words wrong, flite's slt 0.30,
+espeak-ng's old lines 1.04 (tools/assets/speech-check.txt has each line).
 
 `say` registers each line in LINES, which the speech check of the asset build
 reads (tools/assets/build runs it after the sounds)."""
@@ -10,24 +13,36 @@ import subprocess
 from wedlib import audio
 from sounds.effects import notes
 
-# (flite voice, mean pitch Hz, pitch range Hz, duration stretch)
-GIRL = ("slt", 220, 40, 1.05)
-TAILOR = ("rms", 105, 20, 1.05)
-
 # Every voice line: output path -> the words it says.
 LINES = {}
 
 
+def girl(words, raw):
+    """slt in HTS: -fm 4 raises the pitch four semitones, -r 0.92 slows her a little."""
+    text = raw + ".txt"
+    with open(text, "w") as f:
+        f.write(words + "\n")
+    subprocess.run(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)",
+                    "-eval", '(set! hts_engine_params (append hts_engine_params (list (list "-fm" 4.0) (list "-r" 0.92))))',
+                    "-o", raw, text], check=True, stderr=subprocess.DEVNULL)
+
+
+def tailor(words, raw):
+    """flite's rms, a man's voice, around 105 Hz."""
+    subprocess.run(["flite", "-voice", "rms", "--setf", "int_f0_target_mean=105", "--setf", "int_f0_target_stddev=20",
+                    "--setf", "duration_stretch=1.05", "-t", words, "-o", raw], check=True)
+
+
+GIRL, TAILOR = girl, tailor
+
+
 def voice(name, words, who=GIRL):
     """The words spoken, as a trimmed 44.1 kHz mono wav in the cache."""
-    engine, mean, spread, stretch = who
     raw = audio.tmp(f"{name}-raw.wav")
-    subprocess.run(["flite", "-voice", engine, "--setf", f"int_f0_target_mean={mean}",
-                    "--setf", f"int_f0_target_stddev={spread}", "--setf", f"duration_stretch={stretch}",
-                    "-t", words, "-o", raw], check=True)
+    who(words, raw)
     trimmed, wav = audio.tmp(f"{name}-trimmed.wav"), audio.tmp(f"{name}.wav")
     # Silence off both ends (at -60 dB, so soft first and last sounds stay), short fades against clicks.
-    audio.sox(raw, trimmed, "rate", "-v", audio.RATE, "highpass", 70,
+    audio.sox(raw, trimmed, "remix", "-", "rate", "-v", audio.RATE, "highpass", 70,
               "silence", 1, 0.005, "0.1%", "reverse", "silence", 1, 0.005, "0.1%", "reverse")
     audio.sox(trimmed, wav, "fade", "q", 0.005, "-0", 0.02)
     return wav
@@ -44,7 +59,8 @@ def say(out, words, who=GIRL, chime=None):
         line = audio.tmp(f"{name}-line.wav")
         if chime:
             seq, gain, wait = chime
-            bell = notes(f"{name}-chime", seq, 1.6, gain=0.5)
+            # Quick bells, nearly gone when the words begin: ringing under them made the words hard to hear.
+            bell = notes(f"{name}-chime", seq, 1.2, lambda n: audio.bell(n, 0.8, 9.0), 0.5)
             late = audio.tmp(f"{name}-late.wav")
             audio.sox(spoken, late, "pad", wait, 0)
             audio.sox("-m", "-v", gain, bell, "-v", 1.0, late, line, "gain", "-n", -1, "pad", 0, 0.15)
@@ -57,5 +73,5 @@ def say(out, words, who=GIRL, chime=None):
 SOUNDS = {
     "sounds/welcome.mp3": say("sounds/welcome.mp3", "Welcome to the wedding!"),
     "sounds/congratulation.mp3": say("sounds/congratulation.mp3", "Congratulations!",
-                                     chime=([(0.0, "C6"), (0.12, "E6"), (0.24, "G6"), (0.36, "C7")], 0.3, 0.45)),
+                                     chime=([(0.0, "C6"), (0.12, "E6"), (0.24, "G6"), (0.36, "C7")], 0.3, 0.6)),
 }

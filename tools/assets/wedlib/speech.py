@@ -15,10 +15,10 @@ import subprocess
 from . import paths
 
 MODEL = "/usr/share/pocketsphinx/model/en-us"
-# Measured on these voices (see speech-check.txt): flite's slt scores about 0.3
-# over all words, espeak-ng's old lines scored 1.05.
-MAX_ALL_WORDS = 0.4
-MAX_LONG_LINE = 0.5   # a line of three words or more
+# Measured over all words (speech-check.txt has each line): slt in HTS 0.18,
+# flite's slt 0.28, espeak-ng's old lines 1.04; the longer lines 0.2 at worst.
+MAX_ALL_WORDS = 0.25
+MAX_LONG_LINE = 0.34  # a line of three words or more: one word in three
 LONG = 3
 REPORT = os.path.join(paths.TOOLS, "speech-check.txt")
 

@@ -10,8 +10,8 @@ import subprocess
 from . import paths
 
 MANIFEST = os.path.join(paths.TOOLS, "sound-tools.json")
-PACKAGES = ["sox", "libsox-fmt-mp3", "lame", "flite", "fluidsynth", "fluid-soundfont-gm", "sonic-pi-samples",
-            "libebur128-1", "pocketsphinx", "pocketsphinx-en-us"]
+PACKAGES = ["sox", "libsox-fmt-mp3", "lame", "festival", "festvox-us-slt-hts", "festlex-cmu", "festlex-poslex", "flite",
+            "fluidsynth", "fluid-soundfont-gm", "sonic-pi-samples", "libebur128-1", "pocketsphinx", "pocketsphinx-en-us"]
 FILES = ["/usr/share/sounds/sf2/FluidR3_GM.sf2"]
 
 
