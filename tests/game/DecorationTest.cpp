@@ -1,6 +1,7 @@
 // Level 3, decorating the venue: the chain of steps, touches that come too
 // early, things let go of, the petals, the four decorations and their keys,
 // the done button and the level-complete popup.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -423,6 +424,20 @@ TEST_F(DecorationTest, ADropAppliesTheDesignThatWasDropped) {
     step(1.0);
     EXPECT_EQ(settingInt("MakeUpThing0", -1), 2);
     EXPECT_EQ(picture(node("vase1")), "Decoration/item_0/3.png");
+}
+
+TEST_F(DecorationTest, TheDecorationHandsShowTheDragFromThePickerToEachPlace) {
+    const Vec2 picker{765, 383};
+    for (int c = 0; c < 4; ++c) {
+        engine::Node* hand = node("handP" + std::to_string(c));
+        float far = 0, near = 1e9f;
+        for (int f = 0; f < 90; ++f, stepFrames(1)) {
+            far = std::max(far, hand->position().distance(picker));
+            near = std::min(near, hand->position().distance(picker));
+        }
+        EXPECT_LT(near, 2) << "handP" << c << " starts at the picker";
+        EXPECT_GT(far, 150) << "handP" << c << " carries the decoration to its place";
+    }
 }
 
 }  // namespace

@@ -371,4 +371,19 @@ TEST_F(MakeUpTest, OneVoiceLineAtATime) {
     EXPECT_EQ(voices.size(), 4u) << "two choices and two landings";
 }
 
+TEST_F(MakeUpTest, TheToolHandsRubToAndFro) {
+    for (int category : {0, 2, 3}) {
+        engine::Node* hand = level->hintHandOf(category);
+        ASSERT_NE(hand, nullptr);
+        const float y = hand->position().y;
+        float minX = 1e9f, maxX = -1e9f;
+        for (int f = 0; f < 90; ++f, stepFrames(1)) {
+            minX = std::min(minX, hand->position().x);
+            maxX = std::max(maxX, hand->position().x);
+            EXPECT_EQ(hand->position().y, y) << "category " << category;
+        }
+        EXPECT_GT(maxX - minX, 40) << "category " << category << ": to and fro, not a jiggle";
+    }
+}
+
 }  // namespace
