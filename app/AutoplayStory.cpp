@@ -91,14 +91,17 @@ std::vector<std::string> StoryVisit::stages() const {
     return labels;
 }
 
+const StoryVisit* Story::firstVisit(const std::string& screen) const {
+    for (const StoryVisit& v : visits)
+        if (v.screen == screen) return &v;
+    return nullptr;
+}
+
 std::vector<ScriptCommand> Story::gestures(const std::string& screen) const {
     std::vector<ScriptCommand> out;
-    for (const StoryVisit& v : visits) {
-        if (v.screen != screen) continue;
-        for (const PlanStep& s : v.steps)
+    if (const StoryVisit* v = firstVisit(screen))
+        for (const PlanStep& s : v->steps)
             if (s.kind == PlanStep::Kind::Input) out.push_back(s.input);
-        break;
-    }
     return out;
 }
 

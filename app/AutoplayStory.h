@@ -36,7 +36,9 @@ struct StoryVisit {
 
 struct Story {
     std::vector<StoryVisit> visits;
-    // The touches and waits of the first visit of a screen, without its signals (the monkey's gestures).
+    // The first visit of a screen, or null.
+    const StoryVisit* firstVisit(const std::string& screen) const;
+    // The touches and waits of the first visit of a screen, without its signals.
     std::vector<ScriptCommand> gestures(const std::string& screen) const;
 };
 

@@ -109,16 +109,42 @@ void Monkey::wait(double seconds) {
     player_.append({c});
 }
 
+void Monkey::heard(const engine::trace::Event& e) {
+    std::size_t i = planAt_;
+    while (i < plan_.size() && plan_[i].kind != PlanStep::Kind::Await &&
+           plan_[i].kind != PlanStep::Kind::Done)
+        ++i;
+    if (i < plan_.size() && plan_[i].signal.matches(e)) planSignalCame_ = true;
+}
+
+// True while the plan waits for a signal; past the signals that came, or that the chaos kept
+// from coming in their time.
+bool Monkey::planHeld() {
+    const double now = Director::instance().gameTime();
+    while (planAt_ < plan_.size() && plan_[planAt_].kind != PlanStep::Kind::Input) {
+        const PlanStep& s = plan_[planAt_];
+        if (s.kind != PlanStep::Kind::Stage) {
+            if (planHoldUntilSec_ < 0) planHoldUntilSec_ = now + s.withinSec;
+            const bool came = s.signal.isEvent() ? planSignalCame_ : s.signal.holds();
+            if (!came && now < planHoldUntilSec_) return true;
+            planSignalCame_ = false;
+            planHoldUntilSec_ = -1;
+        }
+        ++planAt_;
+    }
+    return false;
+}
+
 // The next whole gesture of the plan (its waits, down to up), so random input comes between gestures.
 void Monkey::planStep() {
-    if (planAt_ >= plan_.size()) {
+    if (planHeld() || planAt_ >= plan_.size()) {
         float x = 0, y = 0;
         if (!randomShownPoint(x, y)) randomPoint(x, y);
         player_.append({at(ScriptOp::Tap, x, y)});
         return;
     }
-    while (planAt_ < plan_.size()) {
-        const ScriptCommand& c = plan_[planAt_++];
+    while (planAt_ < plan_.size() && plan_[planAt_].kind == PlanStep::Kind::Input) {
+        const ScriptCommand& c = plan_[planAt_++].input;
         player_.append({c});
         if (c.op == ScriptOp::Up || c.op == ScriptOp::Tap || c.op == ScriptOp::Drag ||
             c.op == ScriptOp::Cancel || c.op == ScriptOp::KeyBack)
@@ -137,8 +163,11 @@ void Monkey::nextEvent(double frameSec) {
     // A new screen on the stage: its plan starts from the top.
     if (engine::Scene* scene = Director::instance().runningScene(); scene && scene != planScene_) {
         planScene_ = scene;
-        plan_ = story_.gestures(scene->screenName());
+        const StoryVisit* visit = story_.firstVisit(scene->screenName());
+        plan_ = visit ? visit->steps : std::vector<PlanStep>{};
         planAt_ = 0;
+        planSignalCame_ = false;
+        planHoldUntilSec_ = -1;
     }
     // Every screen gets its share of the run, in turn.
     if (done_ > 0 && done_ % perScreen_ == 0) {

@@ -581,8 +581,10 @@ int runProgram(const Options& options) {
         if (!options.shotsDir.empty()) s.headlessRenderer();
         launch(options);
     }
-    if (options.monkeyEvents > 0)
+    if (options.monkeyEvents > 0) {
         s.monkey = std::make_unique<Monkey>(options.monkeyEvents, options.seed.value_or(1), options.startLevel, *story);
+        engine::trace::setObserver([&s](const engine::trace::Event& e) { s.monkey->heard(e); });
+    }
     int code = options.headless ? runHeadless(s) : runWindow(s);
     if (s.monkey) std::fprintf(stderr, "%s\n", s.monkey->summary().c_str());
     if (s.recorder) s.recorder->finish();
