@@ -103,6 +103,14 @@ TEST(Autoplay, AStageThatDoesNotCompleteFailsTheRunWithOneLineNamingItsLevelStag
          "autoplay: failed at level 2 GamePlaySceneBreakfast, stage 1/1 (the shelf): "
          "no shown @nowhere within 1 s (there is no such node)",
          "shelf.plan line 3"},
+        {"a node that never goes",
+         "MainMenu menu\n",
+         {{"menu", "stage the play button goes\nwait 3\ndone hidden @playBtn within 1\n"}},
+         "",
+         "autoplay: failed at MainMenu, stage 1/1 (the play button goes): no hidden @playBtn within 1 s (it "
+         "is "
+         "shown, at ",
+         "menu.plan line 3"},
         {"a node the plan touches is not there",
          "MainMenu menu\n",
          {{"menu", "stage press nothing\nwait 1\ntap @nowhere\ndone scene\n"}},
