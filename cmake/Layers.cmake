@@ -39,7 +39,7 @@ function(wedding_layer target)
   endforeach()
   list(REMOVE_DUPLICATES visible)
   list(SORT visible)
-  set_target_properties(${target} PROPERTIES WEDDING_VISIBLE_DIRS "${visible}" WEDDING_SEES "${L_SEES}")
+  set_target_properties(${target} PROPERTIES WEDDING_VISIBLE_DIRS "${visible}")
 
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
