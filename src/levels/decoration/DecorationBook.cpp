@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ constexpr int kFlowerVoices = 6;
 
 void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
     if (stepButtonHit(0, point)) {
-        hush();
+        music_.stopAllEffect();
         stepButtonArmed_[0] = false;
         moveGirl(0.3f, 0.3, {145, 120});
         music_.playEffect("sounds/selection.mp3");
@@ -35,7 +36,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
     }
 
     if (closeBookArmed_ && touchHits(closeBook_, bookSplash_->convertToNodeSpace(worldPoint))) {
-        hush();
+        music_.stopAllEffect();
         closeBookArmed_ = false;
         music_.playEffect("sounds/selection.mp3");
         book1_->setVisible(true);
@@ -44,9 +45,9 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         hand_->setPosition(kBookHint);
         runAction(seq(wait(0.3), call([this] { venueTimeline_->play("pageTurn", false); }),
                       wait(2.0), call([this] {
-                          hush();
-                          burst_->restart();
-                          decoVoice();
+                          music_.stopAllEffect();
+                          playBurst();
+                          playVoice();
                       }),
                       wait(0.5), call([this] {
                           pointAt(kPageHint);
@@ -55,7 +56,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
     }
 
     if (pageArmed_ && touchHits(page1_, point)) {
-        hush();
+        music_.stopAllEffect();
         pageArmed_ = false;
         music_.playEffect("sounds/selection.mp3");
         bookSplash_->setVisible(false);
@@ -76,21 +77,44 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         bg4_->setVisible(true);
         runAction(seq(wait(1.0), call([this] {
                           venueTimeline_->play("flower1", true);
-                          flowerArmed_[0] = true;
+                          flowers_[0].arm();
                       })));
     }
 }
 
+void GamePlaySceneDecoration::setUpFlowers() {
+    for (int b = 0; b < 3; ++b)
+        flowers_[b] = DragTask({.node = flowerBtn_[b],
+                                .target = flowerShadow_,
+                                .points = DragTaskConfig::Points::Layer,
+                                .hitShownOrNot = false,
+                                .home = {},
+                                .dropped =
+                                    [this, b] {
+                                        flowerBtn_[b]->setLocalZOrder(1);
+                                        hideHint();
+                                        runAction(seq(call([this, b] {
+                                                          venueTimeline_->play("flowerMove" + std::to_string(b + 1),
+                                                                               false);
+                                                          music_.playEffect("sounds/drag.mp3");
+                                                      }),
+                                                      wait(1.0), call([this, b] { flowerPlaced(b); })));
+                                    },
+                                .sentBack = [this, b] {
+                                    hideHint();
+                                    sendBack(flowerBtn_[b], flowers_[b].home(), 0.2, 0.2,
+                                             anim(venueTimeline_, "flower" + std::to_string(b + 1), true));
+                                }});
+}
+
 bool GamePlaySceneDecoration::pickFlower(Vec2 point) {
     for (int b = 0; b < 3; ++b) {
-        if (!flowerArmed_[b] || !touchHits(flowerBtn_[b], point)) continue;
+        if (!flowers_[b].pickUp(point)) continue;
         music_.playEffect("sounds/selection.mp3");
         venueTimeline_->gotoFrameAndPause(flowerFrames_[b]);
         // Where it was taken, so that a release brings it back there.
-        flowerHome_[b] = flowerBtn_[b]->position();
-        flowerIndex_ = b;
+        flowers_[b].setHome(flowerBtn_[b]->position());
         flowerBtn_[b]->setLocalZOrder(3);
-        flowerDragging_[b] = true;
         pointAt(kBasketHint);
         return true;
     }
@@ -98,34 +122,24 @@ bool GamePlaySceneDecoration::pickFlower(Vec2 point) {
 }
 
 void GamePlaySceneDecoration::dragFlower(Vec2 point) {
-    const int b = flowerIndex_;
-    if (!flowerArmed_[b] || !flowerDragging_[b]) return;
-    Node* flower = flowerBtn_[b];
-    flower->setPosition(point);
-    frame_.trail()->stop();
-    if (!flower->boundingBox().intersectsRect(flowerShadow_->boundingBox())) return;
-    flower->setLocalZOrder(1);
-    hideHint();
-    flowerDragging_[b] = false;
-    flowerArmed_[b] = false;
-    runAction(seq(call([this, b] {
-                      venueTimeline_->play("flowerMove" + std::to_string(b + 1), false);
-                      music_.playEffect("sounds/drag.mp3");
-                  }),
-                  wait(1.0), call([this, b] { flowerPlaced(b); })));
+    for (DragTask& flower : flowers_) {
+        if (!flower.held()) continue;
+        frame_.trail()->stop();
+        flower.dragTo(point);
+    }
 }
 
 void GamePlaySceneDecoration::flowerPlaced(int b) {
     if (b < 2) {
         music_.playEffect("sounds/completion.mp3");
         venueTimeline_->play("flower" + std::to_string(b + 2), true);
-        burst_->restart();
-        flowerArmed_[b + 1] = true;
-        decoVoice(kFlowerVoices);
+        playBurst();
+        flowers_[b + 1].arm();
+        playVoice(kFlowerVoices);
         return;
     }
-    cheer();
-    decoVoice();
+    playReward();
+    playVoice();
     runAction(seq(wait(2.0), call([this] {
                       flowerSplash_->runAction(moveTo(0.4, kSplashAway));
                       venueTimeline_->gotoFrameAndPause(555);
@@ -136,13 +150,4 @@ void GamePlaySceneDecoration::flowerPlaced(int b) {
                       pulse(gridBtn_[2]);
                       stepButtonArmed_[2] = true;
                   })));
-}
-
-void GamePlaySceneDecoration::releaseFlower() {
-    const int b = flowerIndex_;
-    if (!flowerDragging_[b]) return;
-    flowerDragging_[b] = false;
-    hideHint();
-    flowerBtn_[b]->runAction(moveTo(0.2, flowerHome_[b]));
-    runAction(seq(wait(0.2), call([this, b] { venueTimeline_->play("flower" + std::to_string(b + 1), true); })));
 }

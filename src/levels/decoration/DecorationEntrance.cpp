@@ -1,7 +1,6 @@
 // The venue comes in and the first step button starts to pulse; the girl
 // breathes and waves for the whole visit; and the small steps every task uses.
 #include "engine/actions/Dsl.h"
-#include "engine/base/Random.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -37,18 +36,6 @@ void GamePlaySceneDecoration::moveGirl(float scale, double scaleSec, Vec2 to) {
 
 // ---- shared steps ----
 
-void GamePlaySceneDecoration::hush() { music_.stopAllEffect(); }
-
-void GamePlaySceneDecoration::cheer() {
-    music_.playEffect("sounds/completion.mp3");
-    burst_->restart();
-}
-
-void GamePlaySceneDecoration::decoVoice(int files) {
-    const std::string file = "sounds/Deco/" + std::to_string(engine::random::below(files)) + ".mp3";
-    music_.playEffect(file.c_str());
-}
-
 void GamePlaySceneDecoration::pulse(Node* node) { music_.scaleUpDown(node, 0.3, 1.1f, 1.0f); }
 
 void GamePlaySceneDecoration::pointAt(Vec2 point) {
@@ -66,7 +53,7 @@ bool GamePlaySceneDecoration::stepButtonHit(int i, Vec2 point) const {
 }
 
 void GamePlaySceneDecoration::tapStepButton(int i) {
-    hush();
+    music_.stopAllEffect();
     stepButtonArmed_[i] = false;
     music_.playEffect("sounds/selection.mp3");
     gridBtn_[i]->stopAllActions();

@@ -67,12 +67,13 @@ void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
         selecItem_->stopAllActions();
         landDecoration();
         runAction(seq(wait(0.5), call([this] {
-                          cheer();
-                          decoVoice();
+                          playReward();
+                          playVoice();
                       })));
     }
     const int c = picker_.currentCategory;
-    itemShown_ = true;
+    item_.arm();
+    item_.setTarget(rubDum_[c]);
     selecItem_->setTexture(picker_.smallPicture(c, i));
     pickedItem_ = i;
     selecItem_->setPosition(point);
@@ -81,21 +82,20 @@ void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
     pickedCategory_ = c;
     handP_[c]->setVisible(true);
     rubDum_[c]->setVisible(true);
-    if (touchHits(selecItem_, point)) {
-        music_.playEffect("sounds/selection.mp3");
-        itemDragging_ = true;
-    }
+    if (item_.pickUp(point)) music_.playEffect("sounds/selection.mp3");
     const std::string voice = "sounds/DressUp/speaking/" + std::to_string(engine::random::below(5) + 1) + ".mp3";
     music_.playEffect(voice.c_str());
     picker_.gridFunOut();
 }
 
 void GamePlaySceneDecoration::dragDecoration(Vec2 point) {
-    if (levelDone_ || !itemShown_ || !itemDragging_) return;
-    selecItem_->setPosition(point);
+    if (levelDone_ || !item_.held()) return;
     frame_.trail()->stop();
+    item_.dragTo(point);
+}
+
+void GamePlaySceneDecoration::placeDecoration() {
     const int c = pickedCategory_;
-    if (!selecItem_->boundingBox().intersectsRect(rubDum_[c]->boundingBox())) return;
     categoryPending_[c] = false;
     bool anyPending = false;
     for (bool pending : categoryPending_) anyPending = anyPending || pending;
@@ -105,13 +105,12 @@ void GamePlaySceneDecoration::dragDecoration(Vec2 point) {
         doneBtn_->setScale(1);
     }
     rubDum_[c]->setVisible(false);
-    itemShown_ = itemDragging_ = false;
     handP_[c]->setVisible(false);
     flight_ = {true, c, pickedItem_};
     selecItem_->runAction(seq(moveTo(0.4, dropPoints_[c]), call([this] { landDecoration(); }),
                               wait(0.5), call([this] {
-                                  cheer();
-                                  decoVoice();
+                                  playReward();
+                                  playVoice();
                               })));
 }
 
@@ -152,11 +151,10 @@ void GamePlaySceneDecoration::applyDecoration(int c, int n) {
     writeChoice(c, n);
 }
 
-void GamePlaySceneDecoration::releaseDecoration() {
-    if (!itemDragging_) return;
+void GamePlaySceneDecoration::dropDecoration() {
     music_.disableSceneTouch();
-    hush();
-    itemShown_ = itemDragging_ = false;
+    music_.stopAllEffect();
+    item_.arm(false);
     for (Node* hand : handP_) hand->setVisible(false);
     selecItem_->runAction(seq(moveTo(0.25, kItemAway), call([this] {
                                   selecItem_->setVisible(false);

@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 using namespace engine;
@@ -15,22 +16,52 @@ constexpr int kPetals = 8;
 }  // namespace
 
 void GamePlaySceneDecoration::setUpDragThings() {
-    things_[0] = {music1_, mdummy_, &music1Armed_, &music1Dragging_, 680, {490, 380}, {532, 143}, "music1",
-                  "musicMove1", false, [this] {
-                      venueTimeline_->play("music2", true);
-                      music2Armed_ = true;
-                  }};
-    things_[1] = {music2_, mdummy_, &music2Armed_, &music2Dragging_, 815, {400, 380}, {416, 99}, "music2",
-                  "musicMove2", false, [this] {
-                      pulse(gridBtn_[3]);
-                      stepButtonArmed_[3] = true;
-                  }};
-    things_[2] = {plateBtn_, plate_, &plateArmed_, &plateDragging_, 935, {565, 300}, {382, 363}, "plateBlink",
-                  "plateMove", true, [this] {
-                      table_->setVisible(true);
-                      pulse(petalsBtn_);
-                      petalArmed_[0] = true;
-                  }};
+    struct Row {
+        Node* node;
+        Node* target;
+        double pickFrame;
+        Vec2 hintPoint, returnPoint;
+        const char* hintAnimation;
+        const char* moveAnimation;
+        bool isPlate;
+        std::function<void()> closingStep;
+    };
+    Row rows[3] = {
+        {music1_, mdummy_, 680, {490, 380}, {532, 143}, "music1", "musicMove1", false,
+         [this] {
+             venueTimeline_->play("music2", true);
+             things_[1].task.arm();
+         }},
+        {music2_, mdummy_, 815, {400, 380}, {416, 99}, "music2", "musicMove2", false,
+         [this] {
+             pulse(gridBtn_[3]);
+             stepButtonArmed_[3] = true;
+         }},
+        {plateBtn_, plate_, 935, {565, 300}, {382, 363}, "plateBlink", "plateMove", true,
+         [this] {
+             table_->setVisible(true);
+             pulse(petalsBtn_);
+             petalArmed_[0] = true;
+         }},
+    };
+    for (int t = 0; t < 3; ++t) {
+        Row& row = rows[t];
+        DragTask task({.node = row.node,
+                       .target = row.target,
+                       .points = DragTaskConfig::Points::Layer,
+                       .hitShownOrNot = false,
+                       .home = row.returnPoint,
+                       .dropped = [this, t] { placeThing(t); },
+                       .sentBack = [this, t] {
+                           DragThing& thing = things_[t];
+                           hideHint();
+                           music_.stopAllEffect();
+                           sendBack(thing.task.node(), thing.task.home(), 0.4, 0.2,
+                                    anim(venueTimeline_, thing.hintAnimation, true));
+                       }});
+        things_[t] = {std::move(task),     row.pickFrame,     row.hintPoint, row.hintAnimation,
+                      row.moveAnimation, row.isPlate, std::move(row.closingStep)};
+    }
 }
 
 void GamePlaySceneDecoration::touchStage(Vec2 point) {
@@ -39,7 +70,7 @@ void GamePlaySceneDecoration::touchStage(Vec2 point) {
         runAction(seq(wait(0.5), call([this] { venueTimeline_->play("musicIn", false); }),  //
                       wait(1.5), call([this] {
                           venueTimeline_->play("music1", true);
-                          music1Armed_ = true;
+                          things_[0].task.arm();
                       })));
     }
     pickThing(things_[0], point);
@@ -50,55 +81,40 @@ void GamePlaySceneDecoration::touchStage(Vec2 point) {
         venueTimeline_->gotoFrameAndPause(900);
         runAction(seq(wait(1.0), call([this] {
                           venueTimeline_->play("plateBlink", true);
-                          plateArmed_ = true;
+                          things_[2].task.arm();
                       })));
     }
     pickThing(things_[2], point);
 }
 
 void GamePlaySceneDecoration::pickThing(DragThing& thing, Vec2 point) {
-    if (!*thing.armed || !touchHits(thing.node, point)) return;
-    hush();
-    *thing.dragging = true;
+    if (!thing.task.hit(point)) return;
+    music_.stopAllEffect();
+    thing.task.pickUp(point);
     music_.playEffect("sounds/selection.mp3");
     venueTimeline_->gotoFrameAndPause(thing.pickFrame);
     pointAt(thing.hintPoint);
 }
 
 void GamePlaySceneDecoration::dragThings(Vec2 point) {
-    for (DragThing& thing : things_) {
-        if (!*thing.armed || !*thing.dragging) continue;
-        thing.node->setPosition(point);
-        if (!thing.node->boundingBox().intersectsRect(thing.target->boundingBox())) continue;
-        hideHint();
-        *thing.dragging = false;
-        *thing.armed = false;
-        DragThing* placed = &thing;
-        runAction(seq(wait(0.4), call([this, placed] {
-                          venueTimeline_->play(placed->moveAnimation, false);
-                          music_.playEffect("sounds/tool/popUp/scissor.mp3", true);
-                      }),
-                      wait(1.0), call([this, placed] {
-                          hush();
-                          burst_->restart();
-                          decoVoice();
-                          if (placed->isPlate)
-                              for (Node* petal : petals_) petal->setVisible(false);
-                      }),
-                      wait(1.0), call([placed] { placed->closingStep(); })));
-    }
+    for (DragThing& thing : things_) thing.task.dragTo(point);
 }
 
-void GamePlaySceneDecoration::releaseThings() {
-    for (DragThing& thing : things_) {
-        if (!*thing.dragging) continue;
-        hideHint();
-        hush();
-        *thing.dragging = false;
-        thing.node->runAction(moveTo(0.4, thing.returnPoint));
-        DragThing* back = &thing;
-        runAction(seq(wait(0.2), call([this, back] { venueTimeline_->play(back->hintAnimation, true); })));
-    }
+void GamePlaySceneDecoration::placeThing(int t) {
+    hideHint();
+    DragThing* placed = &things_[t];
+    runAction(seq(wait(0.4), call([this, placed] {
+                      venueTimeline_->play(placed->moveAnimation, false);
+                      music_.playEffect("sounds/tool/popUp/scissor.mp3", true);
+                  }),
+                  wait(1.0), call([this, placed] {
+                      music_.stopAllEffect();
+                      playBurst();
+                      playVoice();
+                      if (placed->isPlate)
+                          for (Node* petal : petals_) petal->setVisible(false);
+                  }),
+                  wait(1.0), call([placed] { placed->closingStep(); })));
 }
 
 bool GamePlaySceneDecoration::layPetal(Vec2 point) {
@@ -109,7 +125,7 @@ bool GamePlaySceneDecoration::layPetal(Vec2 point) {
     music_.playEffect("sounds/selection.mp3");
     petalArmed_[k] = false;
     petals_[k]->setVisible(true);
-    burst_->restart();
+    playBurst();
     if (k < kPetals - 1) {
         petalArmed_[k + 1] = true;
         return true;

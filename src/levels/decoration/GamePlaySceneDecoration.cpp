@@ -3,10 +3,8 @@
 #include "common/SceneSetup.h"
 #include "common/SettingsKeys.h"
 #include "engine/base/Touch.h"
-#include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -32,23 +30,12 @@ constexpr int kPages = 2;
 constexpr int kSlots = 3;
 }  // namespace
 
-RefPtr<Scene> GamePlaySceneDecoration::createScene() {
-    auto scene = Scene::create();
-    scene->setScreenName("GamePlaySceneDecoration");
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+RefPtr<Scene> GamePlaySceneDecoration::createScene() { return newScene<GamePlaySceneDecoration>(); }
 
-RefPtr<GamePlaySceneDecoration> GamePlaySceneDecoration::create() { return createNode<GamePlaySceneDecoration>(); }
+GamePlaySceneDecoration::GamePlaySceneDecoration()
+    : LevelScene({frames::decoration(), /*physics=*/false, {"sounds/completion.mp3", "sounds/Deco/", 11}}) {}
 
-GamePlaySceneDecoration::GamePlaySceneDecoration() : frame_(frames::decoration(), music_) {}
-
-bool GamePlaySceneDecoration::init() {
-    if (!Layer::init()) return false;
-    Director::instance().textureCache().removeAllTextures();
-    listenToTouches(this, &GamePlaySceneDecoration::onTouchBegan, &GamePlaySceneDecoration::onTouchMoved,
-                    &GamePlaySceneDecoration::onTouchEnded);
-
+void GamePlaySceneDecoration::build() {
     auto& settings = SettingsStore::instance();
     settings.setInt(keys::handOnScene, 2);
 
@@ -83,9 +70,8 @@ bool GamePlaySceneDecoration::init() {
     burst_->stop();
 
     findNodes();
+    setUpFlowers();
     setUpDragThings();
-    frame_.setUp(this, root_);
-    return true;
 }
 
 void GamePlaySceneDecoration::findNodes() {
@@ -136,6 +122,13 @@ void GamePlaySceneDecoration::findNodes() {
     selecItem_ = root_->find<Sprite>("selecItem");
     selecItem_->setVisible(false);
     selecItem_->setLocalZOrder(1);
+    item_ = DragTask({.node = selecItem_,
+                      .target = nullptr,  // its kind's place, once picked
+                      .points = DragTaskConfig::Points::Layer,
+                      .hitShownOrNot = false,
+                      .home = {},  // let go, it flies off instead
+                      .dropped = [this] { placeDecoration(); },
+                      .sentBack = [this] { dropDecoration(); }});
     for (int k = 0; k < 4; ++k) {
         handP_[k] = root_->find("handP" + std::to_string(k));
         handP_[k]->setVisible(false);
@@ -184,8 +177,7 @@ void GamePlaySceneDecoration::setUpPicker() {
                          });
 }
 
-void GamePlaySceneDecoration::onEnter() {
-    frame_.enterStage();
+void GamePlaySceneDecoration::onStage() {
     // The frame's finger trail is the first of three; the other two stay still.
     for (int i = 0; i < 2; ++i) {
         auto trail = ParticleSystem::create("particles/moveParticle.plist");
@@ -201,19 +193,11 @@ void GamePlaySceneDecoration::onEnter() {
     addChild(hand, kHintZ);
     music_.shakeNode(hand_, 2, -5, 0.2);
     hand_->setVisible(false);
-    Layer::onEnter();
-}
-
-void GamePlaySceneDecoration::onEnterTransitionDidFinish() {
-    Layer::onEnterTransitionDidFinish();
-    playEntrance();
 }
 
 // ---- touch dispatch ----
 
-bool GamePlaySceneDecoration::onTouchBegan(const Touch& touch) {
-    TouchVerdict verdict = frame_.touchBegan(touch);
-    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+bool GamePlaySceneDecoration::touchBegan(const Touch& touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     const Vec2 worldPoint = touch.location();
     touchBook(point, worldPoint);
@@ -229,17 +213,15 @@ bool GamePlaySceneDecoration::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void GamePlaySceneDecoration::onTouchMoved(const Touch& touch) {
-    frame_.touchMoved(touch);
+void GamePlaySceneDecoration::touchMoved(const Touch& touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     dragFlower(point);
     dragThings(point);
     dragDecoration(point);
 }
 
-void GamePlaySceneDecoration::onTouchEnded(const Touch&) {
-    frame_.touchEnded();
-    releaseFlower();
-    releaseThings();
-    releaseDecoration();
+void GamePlaySceneDecoration::touchEnded(const Touch&) {
+    for (DragTask& flower : flowers_) flower.letGo();
+    for (DragThing& thing : things_) thing.task.letGo();
+    item_.letGo();
 }

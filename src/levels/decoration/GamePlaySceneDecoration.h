@@ -15,31 +15,21 @@
 #include <functional>
 #include <string>
 
-#include "common/Music.h"
 #include "engine/actions/Action.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
+#include "levels/kit/DragTask.h"
+#include "levels/kit/LevelScene.h"
 
 namespace engine {
-class ParticleSystem;
 class Sprite;
 class Timeline;
-class Touch;
 }  // namespace engine
 
-class GamePlaySceneDecoration : public engine::Layer {
+class GamePlaySceneDecoration : public LevelScene {
 public:
     static engine::RefPtr<engine::Scene> createScene();
-    static engine::RefPtr<GamePlaySceneDecoration> create();
     GamePlaySceneDecoration();
 
-    bool init() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-
-    GameplayFrame& frame() { return frame_; }
     ItemPicker& picker() { return picker_; }
     engine::Timeline* venueTimeline() const { return venueTimeline_; }
 
@@ -47,14 +37,15 @@ public:
     bool stepButtonArmed(int i) const { return stepButtonArmed_[i]; }
     bool closeBookArmed() const { return closeBookArmed_; }
     bool pageArmed() const { return pageArmed_; }
-    bool flowerArmed(int b) const { return flowerArmed_[b]; }
-    bool flowerDragging(int b) const { return flowerDragging_[b]; }
-    bool music1Armed() const { return music1Armed_; }
-    bool music2Armed() const { return music2Armed_; }
-    bool plateArmed() const { return plateArmed_; }
+    bool flowerArmed(int b) const { return flowers_[b].armed(); }
+    bool flowerDragging(int b) const { return flowers_[b].held(); }
+    bool music1Armed() const { return things_[0].task.armed(); }
+    bool music2Armed() const { return things_[1].task.armed(); }
+    bool plateArmed() const { return things_[2].task.armed(); }
     bool petalArmed(int k) const { return petalArmed_[k]; }
-    bool itemShown() const { return itemShown_; }
-    bool itemDragging() const { return itemDragging_; }
+    // The picked decoration waits to be dragged (shown) and is dragged.
+    bool itemShown() const { return item_.armed(); }
+    bool itemDragging() const { return item_.held(); }
     int pickedItem() const { return pickedItem_; }
     int pickedCategory() const { return pickedCategory_; }
     bool categoryPending(int c) const { return categoryPending_[c]; }
@@ -63,12 +54,9 @@ public:
 private:
     // One of the three things dragged onto a place (music stands 1 and 2, the plate).
     struct DragThing {
-        engine::Node* node = nullptr;
-        engine::Node* target = nullptr;
-        bool* armed = nullptr;
-        bool* dragging = nullptr;
+        DragTask task;
         double pickFrame = 0;
-        engine::Vec2 hintPoint, returnPoint;
+        engine::Vec2 hintPoint;
         const char* hintAnimation = "";
         const char* moveAnimation = "";
         bool isPlate = false;
@@ -76,20 +64,19 @@ private:
     };
 
     // ---- set-up and dispatch (GamePlaySceneDecoration.cpp) ----
+    void build() override;
     void findNodes();
     void setUpPicker();
-    bool onTouchBegan(const engine::Touch& touch);
-    void onTouchMoved(const engine::Touch& touch);
-    void onTouchEnded(const engine::Touch& touch);
+    void onStage() override;
+    void playEntrance() override;
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
 
     // ---- entrance and shared steps (DecorationEntrance.cpp) ----
-    void playEntrance();
     void girlIdle();
     // The girl goes to a place and size (the next move replaces one under way).
     void moveGirl(float scale, double scaleSec, engine::Vec2 to);
-    void hush();
-    void cheer();
-    void decoVoice(int files = 11);
     void pulse(engine::Node* node);
     void pointAt(engine::Vec2 point);
     void hideHint();
@@ -99,17 +86,18 @@ private:
 
     // ---- book and flowers (DecorationBook.cpp) ----
     void touchBook(engine::Vec2 point, engine::Vec2 worldPoint);
+    void setUpFlowers();
     bool pickFlower(engine::Vec2 point);
     void dragFlower(engine::Vec2 point);
     void flowerPlaced(int b);
-    void releaseFlower();
 
     // ---- music stands, plate and petals (DecorationStage.cpp) ----
     void setUpDragThings();
     void touchStage(engine::Vec2 point);
     void pickThing(DragThing& thing, engine::Vec2 point);
     void dragThings(engine::Vec2 point);
-    void releaseThings();
+    // Thing t reached its place: it moves in, and the next task is offered.
+    void placeThing(int t);
     bool layPetal(engine::Vec2 point);
 
     // ---- decoration picker and level end (DecorationPicker.cpp) ----
@@ -119,25 +107,24 @@ private:
     bool turnPage(engine::Vec2 worldPoint);
     void pickDecoration(engine::Vec2 point, engine::Vec2 worldPoint);
     void dragDecoration(engine::Vec2 point);
+    // The dragged decoration reached its place: it flies there and is put up.
+    void placeDecoration();
     // The decoration of the last drop is put up where it landed (at once if the child picks again first).
     void landDecoration();
     void applyDecoration(int c, int n);
-    void releaseDecoration();
+    // A decoration let go anywhere else flies off.
+    void dropDecoration();
     void pressDone(engine::Vec2 point);
 
-    Music music_;
-    GameplayFrame frame_;
     ItemPicker picker_;
 
     // ---- nodes (owned by the tree) ----
-    engine::Node* root_ = nullptr;
     engine::Timeline* venueTimeline_ = nullptr;
     engine::Node* girl_ = nullptr;
     engine::Timeline* girlTimeline_ = nullptr;
     engine::RefPtr<engine::Action> girlMove_;
     engine::Node* bird_ = nullptr;
     engine::Timeline* birdTimeline_ = nullptr;
-    engine::ParticleSystem* burst_ = nullptr;
     engine::Sprite* hand_ = nullptr;
 
     engine::Node* bg4_ = nullptr;
@@ -174,23 +161,18 @@ private:
     engine::Sprite* curtain1_ = nullptr;
     engine::Sprite* curtain2_ = nullptr;
 
+    DragTask flowers_[3];
     DragThing things_[3];
+    // The decoration picked last, dragged to its place.
+    DragTask item_;
 
     // ---- state ----
     bool stepButtonArmed_[5] = {};
     bool closeBookArmed_ = false, pageArmed_ = false;
-    bool flowerArmed_[3] = {};
-    bool flowerDragging_[3] = {};
-    int flowerIndex_ = 0;
-    engine::Vec2 flowerHome_[3];
     double flowerFrames_[3] = {210, 360, 470};
-    bool music1Armed_ = false, music2Armed_ = false;
-    bool music1Dragging_ = false, music2Dragging_ = false;
-    bool plateArmed_ = false, plateDragging_ = false;
     bool petalArmed_[8] = {};
     int pickedItem_ = 0;
     int pickedCategory_ = 0;
-    bool itemShown_ = false, itemDragging_ = false;
     bool categoryPending_[4] = {true, true, true, true};
     bool doneArmed_ = false;
     // The last drop, still flying to its place: what was dropped, not what is picked next.

@@ -44,6 +44,8 @@ public:
     engine::Node* target() const { return config_.target; }
     engine::Vec2 home() const { return config_.home; }
     void setHome(engine::Vec2 home) { config_.home = home; }
+    // A thing picked from a picker goes where its kind goes.
+    void setTarget(engine::Node* target) { config_.target = target; }
 
     // Whether the armed task's node holds the point.
     bool hit(engine::Vec2 point) const;
