@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.h"
 
+#include "common/GameIdentity.h"
 #include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -13,6 +14,9 @@ using namespace engine;
 
 void weddingMain() {
     log("main: weddingMain");
+    // The game's start on every platform: the engine learns who it is (the
+    // desktop program has told it already, for its help text).
+    engine::setIdentity(wedding::gameIdentity());
     screens::installGameTable();
     Application::install(std::make_unique<AppDelegate>());
 }
