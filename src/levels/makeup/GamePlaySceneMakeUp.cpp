@@ -3,12 +3,9 @@
 #include "common/SceneSetup.h"
 #include "common/SettingsKeys.h"
 #include "engine/actions/Dsl.h"
-#include "engine/base/Random.h"
 #include "engine/base/Touch.h"
-#include "engine/director/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
-#include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -30,23 +27,12 @@ constexpr Vec2 kTrailHome{480, 320};
 constexpr int kTrailZ = 6;
 }  // namespace
 
-RefPtr<Scene> GamePlaySceneMakeUp::createScene() {
-    auto scene = Scene::create();
-    scene->setScreenName("GamePlaySceneMakeUp");
-    if (auto layer = create()) scene->addChild(layer);
-    return scene;
-}
+RefPtr<Scene> GamePlaySceneMakeUp::createScene() { return newScene<GamePlaySceneMakeUp>(); }
 
-RefPtr<GamePlaySceneMakeUp> GamePlaySceneMakeUp::create() { return createNode<GamePlaySceneMakeUp>(); }
+GamePlaySceneMakeUp::GamePlaySceneMakeUp()
+    : LevelScene({frames::makeUp(), /*physics=*/false, {"sounds/completion.mp3", "sounds/expressions/", 9}}) {}
 
-GamePlaySceneMakeUp::GamePlaySceneMakeUp() : frame_(frames::makeUp(), music_) {}
-
-bool GamePlaySceneMakeUp::init() {
-    if (!Layer::init()) return false;
-    Director::instance().textureCache().removeAllTextures();
-    listenToTouches(this, &GamePlaySceneMakeUp::onTouchBegan, &GamePlaySceneMakeUp::onTouchMoved,
-                    &GamePlaySceneMakeUp::onTouchEnded, &GamePlaySceneMakeUp::onTouchCancelled);
-
+void GamePlaySceneMakeUp::build() {
     SettingsStore::instance().setInt(keys::handOnScene, 2);
 
     // Above the visible screen; nothing ever brings it down.
@@ -65,8 +51,6 @@ bool GamePlaySceneMakeUp::init() {
     findNodes();
     setUpPicker();
     setUpTools();
-    frame_.setUp(this, root_);
-    return true;
 }
 
 void GamePlaySceneMakeUp::findNodes() {
@@ -119,9 +103,7 @@ void GamePlaySceneMakeUp::setUpPicker() {
                          });
 }
 
-void GamePlaySceneMakeUp::onEnter() {
-    frame_.enterStage();
-    Layer::onEnter();
+void GamePlaySceneMakeUp::onStage() {
     for (int i = 0; i < kSpareTrails; ++i) {
         auto trail = ParticleSystem::create("particles/moveParticle.plist");
         trail->setPosition(kTrailHome);
@@ -131,13 +113,8 @@ void GamePlaySceneMakeUp::onEnter() {
     }
 }
 
-void GamePlaySceneMakeUp::onEnterTransitionDidFinish() {
-    Layer::onEnterTransitionDidFinish();
-    frame_.setSceneLocked(false);
-    playEntrance();
-}
-
 void GamePlaySceneMakeUp::playEntrance() {
+    setSceneLocked(false);
     runAction(seq(wait(0.5), call([this] {
                       music_.playEffect("sounds/makeUp/speaking/start.mp3");
                       rootTimeline_->play("itemsCome", false);
@@ -150,11 +127,6 @@ void GamePlaySceneMakeUp::playEntrance() {
 
 // ---- shared steps ----
 
-void GamePlaySceneMakeUp::randomExpression() {
-    const std::string file = "sounds/expressions/" + std::to_string(engine::random::below(9)) + ".mp3";
-    music_.playEffect(file.c_str());
-}
-
 void GamePlaySceneMakeUp::sparkle() {
     shineStar_->setVisible(true);
     shineStar_->restart();
@@ -164,9 +136,7 @@ void GamePlaySceneMakeUp::girlBreathing() { girlTimeline_->play("breathing", tru
 
 // ---- touch dispatch ----
 
-bool GamePlaySceneMakeUp::onTouchBegan(const Touch& touch) {
-    TouchVerdict verdict = frame_.touchBegan(touch);
-    if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
+bool GamePlaySceneMakeUp::touchBegan(const Touch& touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     const Vec2 worldPoint = touch.location();
     if (touchCategoryButtons(worldPoint)) return false;
@@ -177,17 +147,9 @@ bool GamePlaySceneMakeUp::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void GamePlaySceneMakeUp::onTouchMoved(const Touch& touch) {
-    frame_.touchMoved(touch);
-    rubTools(convertTouchToNodeSpace(touch));
-}
+void GamePlaySceneMakeUp::touchMoved(const Touch& touch) { rubTools(convertTouchToNodeSpace(touch)); }
 
-void GamePlaySceneMakeUp::onTouchEnded(const Touch&) {
-    frame_.touchEnded();
-    releaseTools();
-}
-
-void GamePlaySceneMakeUp::onTouchCancelled(const Touch& touch) {
-    onTouchEnded(touch);
-    frame_.touchEnded();
+// A cancelled touch ends as a lifted one.
+void GamePlaySceneMakeUp::touchEnded(const Touch&) {
+    for (Tool& t : tools_) t.task.letGo();
 }

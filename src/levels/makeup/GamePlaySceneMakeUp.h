@@ -13,21 +13,18 @@
 
 #include <string>
 
-#include "common/Music.h"
 #include "engine/actions/Action.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
-#include "frame/GameplayFrame.h"
 #include "frame/ItemPicker.h"
+#include "levels/kit/DragTask.h"
+#include "levels/kit/LevelScene.h"
 
 namespace engine {
 class ParticleSystem;
 class Sprite;
 class Timeline;
-class Touch;
 }  // namespace engine
 
-class GamePlaySceneMakeUp : public engine::Layer {
+class GamePlaySceneMakeUp : public LevelScene {
 public:
     // Categories: the button number, the item folder number and the picker's category.
     enum Category { EyeShadow = 0, Earrings = 1, Lipstick = 2, Blush = 3, Lenses = 4 };
@@ -38,15 +35,9 @@ public:
     static constexpr int kRubsToFinish = 220;
 
     static engine::RefPtr<engine::Scene> createScene();
-    static engine::RefPtr<GamePlaySceneMakeUp> create();
     GamePlaySceneMakeUp();
 
-    bool init() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-
     // ---- read by tests ----
-    GameplayFrame& frame() { return frame_; }
     const ItemPicker& picker() const { return picker_; }
     engine::Node* root() const { return root_; }
     engine::Timeline* rootTimeline() const { return rootTimeline_; }
@@ -62,37 +53,35 @@ public:
     engine::Node* hintHandOf(int category) const;
     engine::Node* areaOf(int category) const;
     int lastLipIndex() const { return lastLipIndex_; }
-    bool eyeArmed() const { return eyeArmed_; }
-    bool lipArmed() const { return lipArmed_; }
-    bool blushArmed() const { return blushArmed_; }
-    bool eyeDragging() const { return eyeDragging_; }
-    bool lipDragging() const { return lipDragging_; }
-    bool blushDragging() const { return blushDragging_; }
+    bool eyeArmed() const { return tools_[0].task.armed(); }
+    bool lipArmed() const { return tools_[1].task.armed(); }
+    bool blushArmed() const { return tools_[2].task.armed(); }
+    bool eyeDragging() const { return tools_[0].task.held(); }
+    bool lipDragging() const { return tools_[1].task.held(); }
+    bool blushDragging() const { return tools_[2].task.held(); }
     bool rubbingSoundOn() const { return rubbingSoundOn_; }
 
 private:
-    // One rubbing tool, its hint hand, its face area and the face sprite it rubs in.
+    // One rubbing tool over its face area, its hint hand and the face sprite it rubs in.
     struct Tool {
         int category;
+        DragTask task;
         engine::Sprite* tool = nullptr;
         engine::Node* hand = nullptr;
-        engine::Node* area = nullptr;
         engine::Sprite* face = nullptr;
         const char* pictureFolder;  // the tool's picture for item n is this + (n + 1) + ".png"
-        bool* armed;
-        bool* dragging;
         engine::RefPtr<engine::Action> pulse;  // the tool's endless "take me" pulse
     };
 
     // ---- set-up and dispatch (GamePlaySceneMakeUp.cpp) ----
+    void build() override;
     void findNodes();
     void setUpPicker();
-    bool onTouchBegan(const engine::Touch& touch);
-    void onTouchMoved(const engine::Touch& touch);
-    void onTouchEnded(const engine::Touch& touch);
-    void onTouchCancelled(const engine::Touch& touch);
-    void playEntrance();
-    void randomExpression();
+    void onStage() override;
+    void playEntrance() override;
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
     void sparkle();
     void girlBreathing();
 
@@ -121,14 +110,12 @@ private:
     void pickUpTools(engine::Vec2 point);
     void rubTools(engine::Vec2 point);
     void finishTool(Tool& tool);
-    void releaseTools();
+    // A tool let go goes back to the rest point and asks to be taken again.
+    void returnTool(Tool& tool);
 
-    Music music_;
-    GameplayFrame frame_;
     ItemPicker picker_;
 
     // ---- nodes (owned by the tree) ----
-    engine::Node* root_ = nullptr;
     engine::Timeline* rootTimeline_ = nullptr;
     engine::Node* girl_ = nullptr;
     engine::Timeline* girlTimeline_ = nullptr;
@@ -147,7 +134,5 @@ private:
 
     // ---- state ----
     int lastLipIndex_ = 0;
-    bool eyeArmed_ = false, lipArmed_ = false, blushArmed_ = false;
-    bool eyeDragging_ = false, lipDragging_ = false, blushDragging_ = false;
     bool rubbingSoundOn_ = false;
 };

@@ -35,7 +35,7 @@ void GamePlaySceneMakeUp::updateTexture(int category, const std::string& path, S
     auto land = call([this, category, face, path] { putOnFace(category, face, path); });
     if (category == Earrings || category == Lenses) {
         auto reveal = call([this, category, face] {
-            randomExpression();
+            playVoice();
             sparkle();
             face->setOpacity(255);
             if (category == Earrings) secondEarring_->setOpacity(255);

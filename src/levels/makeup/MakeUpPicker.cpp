@@ -23,7 +23,7 @@ void GamePlaySceneMakeUp::selectCategory(int category) {
         tool->runAction(moveTo(0.25, kToolRest));
     // Earrings and lenses need no tool: the tools stay armed as they were.
     if (Tool* chosen = toolFor(category))
-        for (Tool& t : tools_) *t.armed = &t == chosen;
+        for (Tool& t : tools_) t.task.arm(&t == chosen);
     picker_.openCategory(category);
 }
 
@@ -52,7 +52,7 @@ void GamePlaySceneMakeUp::touchItems(Vec2 worldPoint) {
 
 void GamePlaySceneMakeUp::applyItem(int category, int number) {
     if (Tool* tool = toolFor(category)) prepareTool(*tool, number);
-    randomExpression();
+    playVoice();
     const int slots = picker_.slotsPerPage();
     updateTexture(category, picker_.fullPicture(category, number),
                   picker_.item(category, number / slots, number % slots), faces_[category]);

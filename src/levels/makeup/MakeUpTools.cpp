@@ -19,12 +19,32 @@ constexpr const char* kRubbingSound = "sounds/makeUp/rubbing-sound.mp3";
 }  // namespace
 
 void GamePlaySceneMakeUp::setUpTools() {
-    tools_[0] = {EyeShadow, eyeMakeUp_, hands_[0], root_->find("rect"), faces_[EyeShadow], "makeUp/item_0/brush/",
-                 &eyeArmed_, &eyeDragging_, {}};
-    tools_[1] = {Lipstick, lipStick_, hands_[1], root_->find("rect3"), faces_[Lipstick], "makeUp/item_2/lipstick/",
-                 &lipArmed_, &lipDragging_, {}};
-    tools_[2] = {Blush, blushTool_, hands_[2], root_->find("rect4"), faces_[Blush], "makeUp/item_3/brush/",
-                 &blushArmed_, &blushDragging_, {}};
+    struct Row {
+        Category category;
+        Sprite* tool;
+        Node* hand;
+        const char* area;
+        const char* pictureFolder;
+    };
+    const Row rows[3] = {
+        {EyeShadow, eyeMakeUp_, hands_[0], "rect", "makeUp/item_0/brush/"},
+        {Lipstick, lipStick_, hands_[1], "rect3", "makeUp/item_2/lipstick/"},
+        {Blush, blushTool_, hands_[2], "rect4", "makeUp/item_3/brush/"},
+    };
+    for (int k = 0; k < 3; ++k) {
+        const Row& row = rows[k];
+        // On purpose the tool's own box decides, shown or not, chosen or not: a
+        // category button arms its tool and sends it to the rest point before
+        // any item is chosen. (A dialog over it still takes its touches.)
+        DragTask task({.node = row.tool,
+                       .target = root_->find(row.area),
+                       .points = DragTaskConfig::Points::Layer,
+                       .hitShownOrNot = true,
+                       .home = kToolRest,
+                       .dropped = {},  // a rub: the colour comes in while it moves over the area
+                       .sentBack = [this, k] { returnTool(tools_[k]); }});
+        tools_[k] = {row.category, std::move(task), row.tool, row.hand, faces_[row.category], row.pictureFolder, {}};
+    }
 }
 
 GamePlaySceneMakeUp::Tool* GamePlaySceneMakeUp::toolFor(int category) {
@@ -49,7 +69,7 @@ Node* GamePlaySceneMakeUp::hintHandOf(int category) const {
 
 Node* GamePlaySceneMakeUp::areaOf(int category) const {
     const Tool* t = toolFor(category);
-    return t ? t->area : nullptr;
+    return t ? t->task.target() : nullptr;
 }
 
 void GamePlaySceneMakeUp::prepareTool(Tool& tool, int number) {
@@ -68,22 +88,16 @@ void GamePlaySceneMakeUp::pulse(Tool& tool) {
 }
 
 void GamePlaySceneMakeUp::pickUpTools(Vec2 point) {
-    // On purpose the tool's own box decides, shown or not, chosen or not: a
-    // category button arms its tool and sends it to the rest point before any
-    // item is chosen. (A dialog over it still takes its touches.)
     for (Tool& t : tools_) {
-        if (!*t.armed || !touchHitsShownOrNot(t.tool, point)) continue;
+        if (!t.task.pickUp(point)) continue;
         music_.playEffect("sounds/selection.mp3");
-        *t.dragging = true;
         t.hand->setVisible(true);
     }
 }
 
 void GamePlaySceneMakeUp::rubTools(Vec2 point) {
     for (Tool& t : tools_) {
-        if (!*t.dragging) continue;
-        t.tool->setPosition(point);
-        if (!t.tool->boundingBox().intersectsRect(t.area->boundingBox())) continue;
+        if (!t.task.follow(point)) continue;
         t.hand->setVisible(false);
         if (!rubbingSoundOn_) {
             rubbingSoundOn_ = true;
@@ -100,10 +114,9 @@ void GamePlaySceneMakeUp::finishTool(Tool& tool) {
     music_.stopAllEffect();
     rubbingSoundOn_ = false;
     music_.playEffect("sounds/completion.mp3");
-    randomExpression();
+    playVoice();
     sparkle();
-    *tool.armed = false;
-    *tool.dragging = false;
+    tool.task.finish();
     switch (tool.category) {
         case Lipstick: {
             // The rubbed-in colour now lives in the lips themselves.
@@ -122,19 +135,14 @@ void GamePlaySceneMakeUp::finishTool(Tool& tool) {
                   wait(kHappySec), call([this] { girlBreathing(); })));
 }
 
-void GamePlaySceneMakeUp::releaseTools() {
-    for (Tool& t : tools_) {
-        if (!*t.dragging) continue;
-        rubbingSoundOn_ = false;
-        music_.stopAllEffect();
-        *t.dragging = false;
-        t.hand->setVisible(false);
-        t.tool->runAction(moveTo(kBackToRestSec, kToolRest));
-        // Half-rubbed colour stays; the tool stays armed and asks to be taken again.
-        const bool eye = t.category == EyeShadow;
-        runAction(seq(wait(kBackToRestSec), call([this, &t, eye] {
-                          pulse(t);
-                          if (eye) girlBreathing();
-                      })));
-    }
+void GamePlaySceneMakeUp::returnTool(Tool& tool) {
+    rubbingSoundOn_ = false;
+    music_.stopAllEffect();
+    tool.hand->setVisible(false);
+    // Half-rubbed colour stays; the tool stays armed and asks to be taken again.
+    const bool eye = tool.category == EyeShadow;
+    sendBack(tool.tool, kToolRest, kBackToRestSec, kBackToRestSec, call([this, &tool, eye] {
+                 pulse(tool);
+                 if (eye) girlBreathing();
+             }));
 }
