@@ -1,7 +1,7 @@
 """Level 3's sounds: the girl's lines while the venue is decorated, the whoosh of
 a placed flower and the snip-snip that plays while a placed thing settles."""
-from wedlib import samples
-from sounds.effects import synth, finish
+from wedlib import audio, foley, samples
+from sounds.effects import finish
 from sounds.voices import say
 
 PRAISE = ["Wow!", "Beautiful!", "Great job!", "So pretty!", "Lovely!", "Well done!", "Amazing!", "Perfect!",
@@ -15,11 +15,13 @@ def whoosh(out):
 
 
 def snips(out):
-    # Two quick snips of small scissors; it loops while a thing settles into place.
-    snip = synth("deco-snip", 0.05, "whitenoise", "fade", "q", 0, 0.05, 0.04, "highpass", 3000)
-    gap = synth("deco-snip-gap", 0.12, "sine", 0, "vol", 0)
-    rest = synth("deco-snip-rest", 0.3, "sine", 0, "vol", 0)
-    finish([snip, gap, snip, rest], out)
+    """Two quick snips of small scissors; it loops while a thing settles into place."""
+    track = audio.Track(0.6, wrap=True)
+    track.add(0.0, foley.snip(3, shear=0.04))
+    track.add(0.17, foley.snip(4, gain=0.5, shear=0.04))
+    wav = audio.tmp("deco-snip.wav")
+    track.write(wav)
+    finish([wav], out)
 
 
 SOUNDS = {

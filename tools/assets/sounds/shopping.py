@@ -33,11 +33,13 @@ def chalk(out):
 
 
 def scissor(out):
-    # Snip, snip: two sharp metal clicks with a tiny ring.
-    snip = synth("snip", 0.09, "whitenoise", "fade", "q", 0, 0.09, 0.08, "highpass", 3000)
-    ring = notes("snip-ring", [(0.0, 2900)], 0.2, lambda n: audio.tone(n, 0.2, decay=25), 0.2)
-    gap = synth("snip-gap", 0.22, "sine", 0, "vol", 0)
-    finish([snip, ring, gap, snip, ring, gap], out)
+    """Snip, snip: the tailor's shears cutting cloth, twice in a 0.62 s loop."""
+    track = audio.Track(0.62, wrap=True)
+    track.add(0.0, foley.snip(1))
+    track.add(0.31, foley.snip(2, gain=0.5))
+    wav = audio.tmp("snip.wav")
+    track.write(wav)
+    finish([wav], out)
 
 
 def machine(out):

@@ -62,6 +62,21 @@ def knock(modes, decay, gain, seed):
     return out
 
 
+def snip(seed, gain=0.6, shear=0.07):
+    """Scissors closing: the blades' hiss as they slide across each other, rising,
+    then the click of them meeting, ringing like the small steel bars they are."""
+    rng = random.Random(seed)
+    n = int(shear * RATE)
+    out, prev = [], 0.0
+    for i in range(n):
+        # Bright noise (the difference of white noise leans it high), swelling to the cut.
+        v = rng.uniform(-1, 1)
+        out.append(0.15 * gain * (v - prev) * (i / n))
+        prev = v
+    click = knock([(3300, 1.0), (4900, 0.6), (7100, 0.35)], 0.03, gain, seed)
+    return out + click
+
+
 def motor(track, hz, harmonics, wobble, wobble_hz, gain=0.3, peak_hz=2500):
     """A motor's buzz: its turning frequency and harmonics, louder near the body's resonance,
     the speed wavering a little. Frequencies that fit the track a whole number of times keep the loop."""
