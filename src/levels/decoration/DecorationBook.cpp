@@ -43,12 +43,8 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         closeBook_->setVisible(false);
         hideHint();
         hand_->setPosition(kBookHint);
-        runAction(seq(wait(0.3), call([this] { venueTimeline_->play("pageTurn", false); }),
-                      wait(2.0), call([this] {
-                          music_.stopAllEffect();
-                          playBurst();
-                          playVoice();
-                      }),
+        runAction(seq(wait(0.3), anim(venueTimeline_, "pageTurn"),  //
+                      wait(2.0), hush(), burst(), voice(),           //
                       wait(0.5), call([this] {
                           pointAt(kPageHint);
                           pageArmed_ = true;
@@ -63,10 +59,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         book1_->setVisible(false);
         venueTimeline_->gotoFrameAndPause(185);
         hideHint();
-        runAction(seq(wait(1.0), call([this] {
-                          pulse(gridBtn_[1]);
-                          stepButtonArmed_[1] = true;
-                      })));
+        runAction(seq(wait(1.0), offerStep(1)));
     }
 
     if (stepButtonHit(1, point)) {
@@ -75,10 +68,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         venueTimeline_->gotoFrameAndPause(205);
         flowerShadow_->setVisible(true);
         bg4_->setVisible(true);
-        runAction(seq(wait(1.0), call([this] {
-                          venueTimeline_->play("flower1", true);
-                          flowers_[0].arm();
-                      })));
+        runAction(seq(wait(1.0), anim(venueTimeline_, "flower1", true), call([this] { flowers_[0].arm(); })));
     }
 }
 
@@ -93,11 +83,8 @@ void GamePlaySceneDecoration::setUpFlowers() {
                                     [this, b] {
                                         flowerBtn_[b]->setLocalZOrder(1);
                                         hideHint();
-                                        runAction(seq(call([this, b] {
-                                                          venueTimeline_->play("flowerMove" + std::to_string(b + 1),
-                                                                               false);
-                                                          music_.playEffect("sounds/drag.mp3");
-                                                      }),
+                                        runAction(seq(anim(venueTimeline_, "flowerMove" + std::to_string(b + 1)),
+                                                      sound("sounds/drag.mp3"),  //
                                                       wait(1.0), call([this, b] { flowerPlaced(b); })));
                                     },
                                 .sentBack = [this, b] {
@@ -146,8 +133,5 @@ void GamePlaySceneDecoration::flowerPlaced(int b) {
                       flowerShadow_->setVisible(false);
                       for (Sprite* vase : vases_) vase->setVisible(true);
                   }),
-                  wait(2.0), call([this] {
-                      pulse(gridBtn_[2]);
-                      stepButtonArmed_[2] = true;
-                  })));
+                  wait(2.0), offerStep(2)));
 }

@@ -5,26 +5,21 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 using namespace engine;
 using namespace engine::actions;
 
 void GamePlaySceneDecoration::playEntrance() {
-    runAction(seq(wait(1.0), call([this] {
-                      venueTimeline_->play("grid1In", false);
-                      music_.playEffect("sounds/Deco/start.mp3");
-                  }),
-                  wait(3.0), call([this] {
-                      pulse(gridBtn_[0]);
-                      stepButtonArmed_[0] = true;
-                  })));
+    runAction(seq(wait(1.0), anim(venueTimeline_, "grid1In"), sound("sounds/Deco/start.mp3"),  //
+                  wait(3.0), offerStep(0)));
     girlIdle();
 }
 
 void GamePlaySceneDecoration::girlIdle() {
-    runAction(forever(seq(wait(0.1), call([this] { girlTimeline_->play("breathing", false); }),  //
-                          wait(3.5), call([this] { girlTimeline_->play("ani", false); }),        //
+    runAction(forever(seq(wait(0.1), anim(girlTimeline_, "breathing"),  //
+                          wait(3.5), anim(girlTimeline_, "ani"),        //
                           wait(3.5))));
 }
 
@@ -37,6 +32,13 @@ void GamePlaySceneDecoration::moveGirl(float scale, double scaleSec, Vec2 to) {
 // ---- shared steps ----
 
 void GamePlaySceneDecoration::pulse(Node* node) { music_.scaleUpDown(node, 0.3, 1.1f, 1.0f); }
+
+FinitePtr GamePlaySceneDecoration::offerStep(int i) {
+    return call([this, i] {
+        pulse(gridBtn_[i]);
+        stepButtonArmed_[i] = true;
+    });
+}
 
 void GamePlaySceneDecoration::pointAt(Vec2 point) {
     // The sway moves from where it starts, so it starts again from the new place.

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/scene/Shown.h"
+#include "levels/kit/Anim.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 
 using namespace engine;
@@ -27,8 +28,8 @@ void writeChoice(int category, int item) { SettingsStore::instance().setInt(keys
 void GamePlaySceneDecoration::tapStepButton5(Vec2 point) {
     if (!stepButtonHit(4, point)) return;
     tapStepButton(4);
-    runAction(seq(wait(0.5), call([this] { venueTimeline_->play("gridOut", false); }),  //
-                  wait(3.0), call([this] { venueTimeline_->play("gridBlink", true); })));
+    runAction(seq(wait(0.5), anim(venueTimeline_, "gridOut"),  //
+                  wait(3.0), anim(venueTimeline_, "gridBlink", true)));
 }
 
 bool GamePlaySceneDecoration::openCategory(Vec2 worldPoint) {
@@ -66,10 +67,7 @@ void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
         // Picked again before the last drop landed: that one lands at once, as dropped, and is cheered as usual.
         selecItem_->stopAllActions();
         landDecoration();
-        runAction(seq(wait(0.5), call([this] {
-                          playReward();
-                          playVoice();
-                      })));
+        runAction(seq(wait(0.5), reward(), voice()));
     }
     const int c = picker_.currentCategory;
     item_.arm();
@@ -107,11 +105,8 @@ void GamePlaySceneDecoration::placeDecoration() {
     rubDum_[c]->setVisible(false);
     handP_[c]->setVisible(false);
     flight_ = {true, c, pickedItem_};
-    selecItem_->runAction(seq(moveTo(0.4, dropPoints_[c]), call([this] { landDecoration(); }),
-                              wait(0.5), call([this] {
-                                  playReward();
-                                  playVoice();
-                              })));
+    selecItem_->runAction(seq(moveTo(0.4, dropPoints_[c]), call([this] { landDecoration(); }),  //
+                              wait(0.5), reward(), voice()));
 }
 
 void GamePlaySceneDecoration::landDecoration() {
@@ -172,6 +167,6 @@ void GamePlaySceneDecoration::pressDone(Vec2 point) {
     doneBtn_->setVisible(false);
     doneBtn_->setScale(0);
     for (Node* gate : gates_) gate->setVisible(true);
-    runAction(seq(call([this] { venueTimeline_->play("gridOut1", false); }),  //
+    runAction(seq(anim(venueTimeline_, "gridOut1"),  //
                   wait(2.0), call([this] { frame_.openLevelComplete(kLevel); })));
 }

@@ -67,11 +67,8 @@ void GamePlaySceneDecoration::setUpDragThings() {
 void GamePlaySceneDecoration::touchStage(Vec2 point) {
     if (stepButtonHit(2, point)) {
         tapStepButton(2);
-        runAction(seq(wait(0.5), call([this] { venueTimeline_->play("musicIn", false); }),  //
-                      wait(1.5), call([this] {
-                          venueTimeline_->play("music1", true);
-                          things_[0].task.arm();
-                      })));
+        runAction(seq(wait(0.5), anim(venueTimeline_, "musicIn"),  //
+                      wait(1.5), anim(venueTimeline_, "music1", true), call([this] { things_[0].task.arm(); })));
     }
     pickThing(things_[0], point);
     pickThing(things_[1], point);
@@ -79,10 +76,7 @@ void GamePlaySceneDecoration::touchStage(Vec2 point) {
         tapStepButton(3);
         plateSplash_->setVisible(true);
         venueTimeline_->gotoFrameAndPause(900);
-        runAction(seq(wait(1.0), call([this] {
-                          venueTimeline_->play("plateBlink", true);
-                          things_[2].task.arm();
-                      })));
+        runAction(seq(wait(1.0), anim(venueTimeline_, "plateBlink", true), call([this] { things_[2].task.arm(); })));
     }
     pickThing(things_[2], point);
 }
@@ -103,14 +97,8 @@ void GamePlaySceneDecoration::dragThings(Vec2 point) {
 void GamePlaySceneDecoration::placeThing(int t) {
     hideHint();
     DragThing* placed = &things_[t];
-    runAction(seq(wait(0.4), call([this, placed] {
-                      venueTimeline_->play(placed->moveAnimation, false);
-                      music_.playEffect("sounds/tool/popUp/scissor.mp3", true);
-                  }),
-                  wait(1.0), call([this, placed] {
-                      music_.stopAllEffect();
-                      playBurst();
-                      playVoice();
+    runAction(seq(wait(0.4), anim(venueTimeline_, placed->moveAnimation), sound("sounds/tool/popUp/scissor.mp3", true),
+                  wait(1.0), hush(), burst(), voice(), call([this, placed] {
                       if (placed->isPlate)
                           for (Node* petal : petals_) petal->setVisible(false);
                   }),
@@ -135,10 +123,7 @@ bool GamePlaySceneDecoration::layPetal(Vec2 point) {
                                     plateSplash_->setVisible(false);
                                     venueTimeline_->gotoFrameAndPause(1025);
                                 }),
-                                wait(0.3), call([this] { venueTimeline_->play("table", false); }),
-                                wait(1.5), call([this] {
-                                    pulse(gridBtn_[4]);
-                                    stepButtonArmed_[4] = true;
-                                })));
+                                wait(0.3), anim(venueTimeline_, "table"),  //
+                                wait(1.5), offerStep(4)));
     return true;
 }

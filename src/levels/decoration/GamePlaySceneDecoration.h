@@ -78,6 +78,8 @@ private:
     // The girl goes to a place and size (the next move replaces one under way).
     void moveGirl(float scale, double scaleSec, engine::Vec2 to);
     void pulse(engine::Node* node);
+    // The step button i pulses and answers.
+    engine::FinitePtr offerStep(int i);
     void pointAt(engine::Vec2 point);
     void hideHint();
     bool stepButtonHit(int i, engine::Vec2 point) const;

@@ -12,6 +12,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "frame/HintGestures.h"
 #include "frame/SceneFrames.h"
+#include "levels/kit/Anim.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -115,12 +116,9 @@ void GamePlaySceneMakeUp::onStage() {
 
 void GamePlaySceneMakeUp::playEntrance() {
     setSceneLocked(false);
-    runAction(seq(wait(0.5), call([this] {
-                      music_.playEffect("sounds/makeUp/speaking/start.mp3");
-                      rootTimeline_->play("itemsCome", false);
-                      girlBreathing();
-                  }),
-                  wait(0.5), call([this] { rootTimeline_->play("btnAnim", true); })));
+    runAction(seq(wait(0.5), sound("sounds/makeUp/speaking/start.mp3"), anim(rootTimeline_, "itemsCome"),
+                  call([this] { girlBreathing(); }),  //
+                  wait(0.5), anim(rootTimeline_, "btnAnim", true)));
     // Each is shown while its tool is held: it rubs to and fro, as the tool must.
     for (Node* hand : hands_) hints::playRub(hand, hand->position(), hand->position(), 24);
 }
