@@ -4,8 +4,6 @@
 // it waited for. Here stages are broken on purpose: in small fixture plans,
 // and in a copy of the shipped plans with one signal changed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "app/AutoplayStory.h"
+#include "support/Program.h"
 
 namespace {
 
@@ -25,31 +24,12 @@ using wedding::ScriptOp;
 
 const fs::path kShippedPlans = fs::path(WEDDING_SOURCE_ASSETS).parent_path() / "autoplay";
 
-fs::path scratch(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-autoplay-test-" + std::to_string(::getpid())) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-struct ProgramRun {
-    int status = -1;
-    std::string err;
-};
+using program::ProgramRun;
+using program::scratch;
 
 // `wedding --headless --autoplay` with the plans in `plans`.
 ProgramRun autoplay(const fs::path& dir, const fs::path& plans, const std::string& args = "") {
-    const std::string command = std::string(WEDDING_BINARY) +
-                                " --headless --autoplay --strict-assets --seed 4" + " --plans " +
-                                plans.string() + " --data-dir " + (dir / "data").string() + " " + args +
-                                " 2>" + (dir / "stderr.txt").string();
-    ProgramRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::stringstream err;
-    err << std::ifstream(dir / "stderr.txt").rdbuf();
-    run.err = err.str();
-    return run;
+    return program::runWedding("--autoplay --strict-assets --seed 4 --plans " + plans.string() + " " + args, dir);
 }
 
 // A plan folder: story.txt and the plans, NAME -> text.

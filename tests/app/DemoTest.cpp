@@ -3,10 +3,6 @@
 // with --shots leaves pictures of every screen it passed.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,24 +13,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/WholeStory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(Demo, TheAutoplayPlaysTheWholeStoryWithALinePerLevelAndStage) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-demo-test-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 4" +
-                          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
-                          " --shots " + (dir / "shots").string() + " --shot-every 60 2>" +
-                          (dir / "stderr.txt").string();
-    int raw = std::system(command.c_str());
-    std::stringstream errText;
-    errText << std::ifstream(dir / "stderr.txt").rdbuf();
-    const std::string err = errText.str();
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 0) << err.substr(err.size() > 3000 ? err.size() - 3000 : 0);
+    const story::WholeStory& played = story::wholeStory();
+    const fs::path& dir = played.dir;
+    const std::string& err = played.run.err;
+    ASSERT_EQ(played.run.status, 0) << program::tail(err, 3000);
 
     // The screens of the story (autoplay/story.txt), each visit in its order, to the end.
     std::vector<std::string> story;
@@ -45,11 +34,8 @@ TEST(Demo, TheAutoplayPlaysTheWholeStoryWithALinePerLevelAndStage) {
     }
     ASSERT_GE(story.size(), 6u);
     std::vector<std::string> scenes;
-    std::ifstream trace(dir / "trace.jsonl");
-    for (std::string line; std::getline(trace, line);) {
-        auto e = nlohmann::json::parse(line);
+    for (const auto& e : played.run.trace)
         if (e["ev"] == "scene") scenes.push_back(e["name"]);
-    }
     EXPECT_EQ(scenes, story) << "each screen in story order, to the end";
 
     // Per visit: the screen's line, then its stages numbered 1..K, each once, in order, every one done.
@@ -90,7 +76,6 @@ TEST(Demo, TheAutoplayPlaysTheWholeStoryWithALinePerLevelAndStage) {
         shots[name.substr(name.find('-', 5) + 1)]++;
     }
     for (const std::string& screen : story) EXPECT_GT(shots[screen], 0) << "no picture of " << screen;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,52 +10,21 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
+
+#include "support/Program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status = -1;
-    std::vector<nlohmann::json> trace;
-    std::string err;
+using program::ProgramRun;
+using program::scratch;
 
-    std::vector<nlohmann::json> of(const std::string& ev) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& e : trace)
-            if (e["ev"] == ev) out.push_back(e);
-        return out;
-    }
-};
-
-fs::path scratch(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
+// A run in a folder of its own, playing `script` when there is one; `dataDir` shares a data folder between runs.
 ProgramRun runWedding(const std::string& name, const std::string& args, const std::string& script = "",
                       const std::string& dataDir = "") {
-    fs::path dir = scratch(name);
-    std::string data = dataDir.empty() ? (dir / "data").string() : dataDir;
-    std::string command = std::string(WEDDING_BINARY) + " --headless --data-dir " + data +
-                          " --trace " + (dir / "trace.jsonl").string() + " " + args;
-    if (!script.empty()) {
-        std::ofstream(dir / "input.script") << script;
-        command += " --script " + (dir / "input.script").string();
-    }
-    command += " 2>" + (dir / "stderr.txt").string();
-    ProgramRun run;
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) run.trace.push_back(nlohmann::json::parse(line));
-    std::stringstream err;
-    err << std::ifstream(dir / "stderr.txt").rdbuf();
-    run.err = err.str();
-    return run;
+    return program::runWedding(args + (dataDir.empty() ? "" : " --data-dir " + dataDir), scratch(name),
+                               program::Options{script, "", true});
 }
 
 TEST(Program, ScriptedDemoRunGivesTheExpectedTrace) {
@@ -151,13 +120,10 @@ TEST(Program, HelpSaysWhereThePlayersDataIsKeptAndExits) {
     for (const Case& c : {Case{"XDG_DATA_HOME=/srv/kids HOME=/home/ann", "/srv/kids/wedding/"},
                           Case{"XDG_DATA_HOME=relative HOME=/home/ann", "/home/ann/.local/share/wedding/"},
                           Case{"-u XDG_DATA_HOME HOME=/home/ann", "/home/ann/.local/share/wedding/"}}) {
-        std::string command = std::string("env ") + c.env + " " + WEDDING_BINARY + " --help";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string out;
-        for (char buf[4096]; size_t n = std::fread(buf, 1, sizeof buf, pipe);) out.append(buf, n);
-        int raw = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << c.env;
+        const ProgramRun run = program::runWedding("--help", scratch("help"),
+                                                   program::Options{"", std::string("env ") + c.env + " ", false});
+        const std::string& out = run.out;
+        EXPECT_EQ(run.status, 0) << c.env;
         EXPECT_NE(out.find("--data-dir"), std::string::npos) << out;
         EXPECT_NE(out.find(std::string("is kept in ") + c.dataDir + "\n"), std::string::npos) << c.env << "\n" << out;
     }

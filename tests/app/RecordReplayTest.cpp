@@ -2,9 +2,6 @@
 // frame and point for point, and replaying it gives the same trace.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "engine/director/Director.h"
+#include "support/Program.h"
 
 namespace {
 
@@ -27,12 +25,8 @@ using wedding::Recorder;
 using wedding::ScriptCommand;
 using wedding::ScriptOp;
 
-fs::path scratch(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-record-tests-" + std::to_string(::getpid())) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+using program::ProgramRun;
+using program::scratch;
 
 std::string readFile(const fs::path& path) {
     std::stringstream text;
@@ -117,25 +111,6 @@ TEST(Recorder, WaitsEndOnTheSameFramesAndPointsReadBackExactly) {
     }
 }
 
-struct ProgramRun {
-    int status = -1;
-    std::vector<json> trace;
-    std::string err;
-};
-
-ProgramRun runWedding(const fs::path& dir, const std::string& tag, const std::string& args) {
-    std::string command = std::string(WEDDING_BINARY) + " --headless --data-dir " + (dir / (tag + "-data")).string() +
-                          " --trace " + (dir / (tag + ".jsonl")).string() + " " + args + " 2>" +
-                          (dir / (tag + ".err")).string();
-    ProgramRun run;
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir / (tag + ".jsonl"));
-    for (std::string line; std::getline(in, line);) run.trace.push_back(json::parse(line));
-    run.err = readFile(dir / (tag + ".err"));
-    return run;
-}
-
 // The trace without what no input decides: the random install id and the folders of this run.
 std::vector<std::string> inputDriven(const std::vector<json>& trace) {
     std::vector<std::string> out;
@@ -173,14 +148,14 @@ TEST(RecordReplay, ARecordedRunReplaysToTheSameTrace) {
             std::ofstream(dir / "played.script") << c.script;
             args += " --script " + (dir / "played.script").string();
         }
-        ProgramRun recorded = runWedding(dir, "recorded", args);
+        ProgramRun recorded = program::runWedding(args, dir / "recorded");
         ASSERT_EQ(recorded.status, 0) << recorded.err;
         std::string recording = readFile(dir / "recorded.script");
         EXPECT_EQ(recording.find('@'), std::string::npos) << "names are recorded as the points they stood for";
         EXPECT_NE(recording.find("\ndown "), std::string::npos);
 
-        ProgramRun replayed = runWedding(dir, "replayed",
-                                  std::string(c.replayArgs) + " --script " + (dir / "recorded.script").string());
+        ProgramRun replayed = program::runWedding(
+            std::string(c.replayArgs) + " --script " + (dir / "recorded.script").string(), dir / "replayed");
         ASSERT_EQ(replayed.status, 0) << replayed.err;
         std::vector<std::string> want = inputDriven(recorded.trace), got = inputDriven(replayed.trace);
         ASSERT_GT(want.size(), 20u);

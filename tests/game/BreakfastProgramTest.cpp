@@ -12,8 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "support/WholeStory.h"
 
 namespace {
 
@@ -21,22 +21,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "breakfast-autoplay";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    // Long enough to reach the venue (the story plays the tailor shop three times first).
-    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seconds 900" +
-                          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
-                          " >" + (dir / "out.txt").string() + " 2>&1";
-    int raw = std::system(command.c_str());
-    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::stringstream out;
-    out << std::ifstream(dir / "out.txt").rdbuf();
-
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
-    ASSERT_FALSE(trace.empty()) << out.str();
+    const story::WholeStory& played = story::wholeStory();
+    const int status = played.run.status;
+    const std::string out = program::tail(played.run.err);
+    const std::vector<json>& trace = played.run.trace;
+    ASSERT_FALSE(trace.empty()) << out;
 
     std::vector<std::string> scenes;
     double kitchenStart = -1, venueStart = -1;
@@ -46,11 +35,11 @@ TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
         if (e["name"] == "GamePlaySceneBreakfast" && kitchenStart < 0) kitchenStart = e["t"];
         if (e["name"] == "GamePlaySceneDecoration" && venueStart < 0) venueStart = e["t"];
     }
-    ASSERT_FALSE(scenes.empty()) << out.str();
+    ASSERT_FALSE(scenes.empty()) << out;
     EXPECT_EQ(scenes.front(), "MainMenu");
     auto kitchen = std::find(scenes.begin(), scenes.end(), "GamePlaySceneBreakfast");
-    ASSERT_NE(kitchen, scenes.end()) << out.str();
-    ASSERT_NE(kitchen + 1, scenes.end()) << out.str();
+    ASSERT_NE(kitchen, scenes.end()) << out;
+    ASSERT_NE(kitchen + 1, scenes.end()) << out;
     EXPECT_EQ(*(kitchen - 1), "GamePlaySceneShopping");
     EXPECT_EQ(*(kitchen + 1), "GamePlaySceneDecoration");
 
@@ -69,10 +58,9 @@ TEST(BreakfastProgram, AutoplayGoesFromTheMenuThroughTheKitchenIntoTheVenue) {
     EXPECT_EQ(photos, 1);
     // A run that ends early must have ended after the venue came in.
     if (status != 0) {
-        EXPECT_EQ(status, 3) << out.str();
+        EXPECT_EQ(status, 3) << out;
         EXPECT_GT(trace.back()["t"].get<double>(), venueStart);
     }
-    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

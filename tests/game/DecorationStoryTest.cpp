@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "support/WholeStory.h"
 
 namespace {
 
@@ -19,17 +19,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(DecorationStory, AutoplayFromTheMainMenuDecoratesTheVenueAndKeepsTheChoices) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "decoration-story";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --data-dir " +
-                                (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() + " 2>" +
-                                (dir / "stderr.txt").string();
-    const int raw = std::system(command.c_str());
-    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
+    const story::WholeStory& played = story::wholeStory();
+    const int status = played.run.status;
+    const std::vector<json>& trace = played.run.trace;
     ASSERT_FALSE(trace.empty());
 
     // The screens up to the venue's first visit, and where it ends (the story replays it).
@@ -70,7 +62,6 @@ TEST(DecorationStory, AutoplayFromTheMainMenuDecoratesTheVenueAndKeepsTheChoices
             << "MakeUpThing" << c;
     }
     EXPECT_TRUE(popup) << "the level-complete popup of level 3";
-    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

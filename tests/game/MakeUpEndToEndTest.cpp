@@ -13,8 +13,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "support/WholeStory.h"
 
 namespace {
 
@@ -22,21 +22,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(MakeUpEndToEnd, FromTheMainMenuAutoplayDoesEveryMakeUpAndGoesOnToTheCeremony) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "make-up";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 4" +
-                          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
-                          " 2>" + (dir / "stderr.txt").string();
-    int raw = std::system(command.c_str());
-    std::stringstream err;
-    err << std::ifstream(dir / "stderr.txt").rdbuf();
-    ASSERT_TRUE(WIFEXITED(raw)) << err.str();
-    EXPECT_EQ(WEXITSTATUS(raw), 0) << err.str().substr(err.str().size() > 2000 ? err.str().size() - 2000 : 0);
+    const story::WholeStory& played = story::wholeStory();
+    ASSERT_EQ(played.run.status, 0) << program::tail(played.run.err);
 
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
+    const std::vector<json>& trace = played.run.trace;
     std::vector<std::string> scenes, hostCalls;
     int flights = 0, happyBride = 0, photos = 0;
     for (const auto& e : trace) {
@@ -60,7 +49,6 @@ TEST(MakeUpEndToEnd, FromTheMainMenuAutoplayDoesEveryMakeUpAndGoesOnToTheCeremon
     ASSERT_GE(hostCalls.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(hostCalls.begin(), hostCalls.begin() + 3),
               (std::vector<std::string>{"showAd(1)", "loadAd(2)", "showAd(2)"}));
-    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

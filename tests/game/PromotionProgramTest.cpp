@@ -3,9 +3,6 @@
 // quitting with a transfer in flight ends the run cleanly.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/support/TestHttpServer.h"
+#include "support/Program.h"
 
 namespace {
 
@@ -30,40 +28,14 @@ std::string read(const fs::path& p) {
     return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<absent>";
 }
 
-struct WeddingRun {
-    int status = -1;
-    fs::path dir;  // kept after a failure, for a look
+// A run of its own, and where its data folder is.
+struct WeddingRun : program::ProgramRun {
     fs::path data;
-    std::vector<Json> trace;
-    std::vector<Json> of(const std::string& ev) const {
-        std::vector<Json> out;
-        for (const auto& e : trace)
-            if (e["ev"] == ev) out.push_back(e);
-        return out;
-    }
-    std::string lastSetting(const std::string& key) const {
-        std::string value = "<unset>";
-        for (const auto& e : of("setting"))
-            if (e["key"] == key) value = e["value"].is_string() ? e["value"].get<std::string>() : e["value"].dump();
-        return value;
-    }
 };
 
 WeddingRun runWedding(const std::string& name, const std::string& args) {
-    // Per process: two test runs at once must not share a data directory.
-    fs::path dir = fs::temp_directory_path() / "wedding-program-tests" / (name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    WeddingRun run;
-    run.dir = dir;
-    run.data = dir / "data";
-    std::string command = std::string(WEDDING_BINARY) + " --headless --data-dir " + run.data.string() + " --trace " +
-                          (dir / "trace.jsonl").string() + " " + args + " 2>" + (dir / "stderr.txt").string();
-    int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) run.trace.push_back(Json::parse(line));
-    return run;
+    const fs::path dir = program::scratch(name);
+    return {program::runWedding(args, dir), dir / "data"};
 }
 
 // Serves every file of the sample feed at its path under the folder.
@@ -101,7 +73,6 @@ TEST(PromotionProgram, ALaunchFetchesTheSampleFeedAndWritesItsPictures) {
         SCOPED_TRACE(written);
         EXPECT_EQ(read(run.data / written), read(kFeed / "pictures" / served));
     }
-    if (!HasFailure()) fs::remove_all(run.dir);
 }
 
 TEST(PromotionProgram, QuittingWithARequestInFlightEndsTheRun) {
@@ -117,7 +88,6 @@ TEST(PromotionProgram, QuittingWithARequestInFlightEndsTheRun) {
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(run.data)) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"settings.db"});
-    if (!HasFailure()) fs::remove_all(run.dir);
 }
 
 }  // namespace

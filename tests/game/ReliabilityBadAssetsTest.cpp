@@ -11,12 +11,12 @@
 #include <map>
 #include <set>
 
-#include "game/ReliabilityProgram.h"
+#include "support/Program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using reliability::ProgramRun;
+using program::ProgramRun;
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -82,7 +82,7 @@ fs::path damagedAssets(const fs::path& dir, std::map<std::string, int>& damaged)
 std::map<std::pair<std::string, std::string>, int> misses(const ProgramRun& run) {
     std::map<std::pair<std::string, std::string>, int> out;
     const std::string kindMark = R"("kind":")", nameMark = R"("name":")";
-    for (const std::string& line : run.trace) {
+    for (const std::string& line : run.lines) {
         if (line.find(R"("ev":"missing")") == std::string::npos) continue;
         auto field = [&](const std::string& mark) {
             size_t at = line.find(mark) + mark.size();
@@ -94,18 +94,18 @@ std::map<std::pair<std::string, std::string>, int> misses(const ProgramRun& run)
 }
 
 TEST(BadAssets, TheMonkeyPlaysOnDamagedAssetsAndEachMissIsToldOnce) {
-    fs::path dir = reliability::scratch("bad-assets");
+    fs::path dir = program::scratch("bad-assets");
     std::map<std::string, int> damaged;
     fs::path assets = damagedAssets(dir, damaged);
     ASSERT_GT(damaged["picture"], 20);
     ASSERT_GT(damaged["layout"], 5);
     ASSERT_GT(damaged["sound gone"], 20);
     // Shots now and then, so damaged pictures are drawn too.
-    ProgramRun run = reliability::runWedding(
+    ProgramRun run = program::runWedding(
         "--assets " + assets.string() + " --data-dir " + (dir / "data").string() +
             " --monkey 1500 --seed 3 --shots " + (dir / "shots").string() + " --shot-every 30",
         dir);
-    EXPECT_EQ(reliability::sanitizerReport(run.err), "");
+    EXPECT_EQ(program::sanitizerReport(run.err), "");
     ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
     std::set<std::string> kinds;
     for (const auto& [miss, times] : misses(run)) {
@@ -115,7 +115,7 @@ TEST(BadAssets, TheMonkeyPlaysOnDamagedAssetsAndEachMissIsToldOnce) {
     for (const char* kind : {"sound", "layout", "picture"})
         EXPECT_TRUE(kinds.count(kind)) << "no " << kind << " miss";
     // Pictures whose pixels are damaged were drawn, and told.
-    EXPECT_TRUE(std::any_of(run.trace.begin(), run.trace.end(), [](const std::string& l) {
+    EXPECT_TRUE(std::any_of(run.lines.begin(), run.lines.end(), [](const std::string& l) {
         return l.find("cannot be decoded") != std::string::npos;
     }));
     fs::remove_all(dir);
@@ -141,15 +141,15 @@ TEST(BadAssets, AWritableFolderThatCannotBeWrittenFailsThePhotoAndTheStoryGoesOn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::path dir = reliability::scratch("unwritable");
+        fs::path dir = program::scratch("unwritable");
         const std::string data = c.prepare(dir);
         // The make-up level takes a photo, then goes on to the wedding.
-        ProgramRun run = reliability::runWedding("--autoplay --level 4 --data-dir " + data, dir);
-        EXPECT_EQ(reliability::sanitizerReport(run.err), "");
+        ProgramRun run = program::runWedding("--autoplay --level 4 --data-dir " + data, dir);
+        EXPECT_EQ(program::sanitizerReport(run.err), "");
         EXPECT_EQ(run.status, 0) << run.err;
         int failedPhotos = 0, okPhotos = 0;
         bool wedding = false;
-        for (const std::string& line : run.trace) {
+        for (const std::string& line : run.lines) {
             if (line.find(R"("ev":"capture")") != std::string::npos)
                 ++(line.find(R"("ok":false)") != std::string::npos ? failedPhotos : okPhotos);
             if (line.find(R"("name":"GamePlaySceneWedding")") != std::string::npos) wedding = true;

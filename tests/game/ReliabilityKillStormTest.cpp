@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/settings/SettingsStore.h"
-#include "game/ReliabilityProgram.h"
+#include "support/Program.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::string noteOf(long long v) {
 
 double runSeconds(const std::string& args, const fs::path& dir) {
     auto t0 = Clock::now();
-    pid_t pid = reliability::startWedding(args, dir);
+    pid_t pid = program::startWedding(args, dir);
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the storm runs to its end when left alone";
@@ -64,7 +64,7 @@ double runSeconds(const std::string& args, const fs::path& dir) {
 }
 
 TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
-    fs::path dir = reliability::scratch("kill-storm");
+    fs::path dir = program::scratch("kill-storm");
     const fs::path data = dir / "data";
     auto args = [&](int run) {
         fs::path script = dir / ("storm-" + std::to_string(run) + ".txt");
@@ -84,7 +84,7 @@ TEST(SettingsKillStorm, AHundredKillsMidWriteLoseNoFinishedWrite) {
     for (int run = 1; run <= kKills; ++run) {
         SCOPED_TRACE("kill " + std::to_string(run));
         const std::string a = args(run);
-        pid_t pid = reliability::startWedding(a, dir);
+        pid_t pid = program::startWedding(a, dir);
         std::this_thread::sleep_for(std::chrono::duration<double>(
             std::uniform_real_distribution<double>(earliestSec, latestSec)(random)));
         ::kill(pid, SIGKILL);

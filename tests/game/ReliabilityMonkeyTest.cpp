@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/settings/SettingsStore.h"
-#include "game/ReliabilityProgram.h"
+#include "support/Program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using reliability::ProgramRun;
+using program::ProgramRun;
 
 constexpr int kScreens = 6;  // the main menu and five levels
 
@@ -33,7 +33,7 @@ std::string monkeyArgs(long long events, int seed, int startScreen, const fs::pa
 std::set<std::string> screensEntered(const ProgramRun& run) {
     const std::string mark = R"("ev":"scene","name":")";
     std::set<std::string> names;
-    for (const std::string& line : run.trace)
+    for (const std::string& line : run.lines)
         if (size_t at = line.find(mark); at != std::string::npos) {
             at += mark.size();
             names.insert(line.substr(at, line.find('"', at) - at));
@@ -45,7 +45,7 @@ std::set<std::string> screensEntered(const ProgramRun& run) {
 // name and the install id the desktop host draws for a new folder.
 std::vector<std::string> comparable(const ProgramRun& run, const std::string& dataDir) {
     std::vector<std::string> out;
-    for (std::string line : run.trace) {
+    for (std::string line : run.lines) {
         if (line.find("hostInstallId") != std::string::npos) continue;
         for (size_t at; (at = line.find(dataDir)) != std::string::npos;)
             line.replace(at, dataDir.size(), "DATA");
@@ -59,10 +59,10 @@ class MonkeySoak : public ::testing::TestWithParam<int> {};
 TEST_P(MonkeySoak, EveryScreenTakesItsShareWithoutACrashAndTheStoreStaysSane) {
     const int start = GetParam();
     const long long events = std::max(1LL, soakEvents() / kScreens);
-    fs::path dir = reliability::scratch("soak-" + std::to_string(start));
-    ProgramRun run = reliability::runWedding(monkeyArgs(events, 1000 + start, start, dir), dir);
+    fs::path dir = program::scratch("soak-" + std::to_string(start));
+    ProgramRun run = program::runWedding(monkeyArgs(events, 1000 + start, start, dir), dir);
 
-    EXPECT_EQ(reliability::sanitizerReport(run.err), "");
+    EXPECT_EQ(program::sanitizerReport(run.err), "");
     ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
     EXPECT_NE(run.err.find("monkey: " + std::to_string(events) + " events"), std::string::npos);
     if (events >= 600) {
@@ -94,8 +94,8 @@ TEST(Monkey, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
     std::vector<std::string> traces[3];
     const int seeds[3] = {77, 77, 78};
     for (int i = 0; i < 3; ++i) {
-        fs::path dir = reliability::scratch("same-seed-" + std::to_string(i));
-        ProgramRun run = reliability::runWedding(monkeyArgs(600, seeds[i], 2, dir), dir);
+        fs::path dir = program::scratch("same-seed-" + std::to_string(i));
+        ProgramRun run = program::runWedding(monkeyArgs(600, seeds[i], 2, dir), dir);
         ASSERT_EQ(run.status, 0) << run.err;
         traces[i] = comparable(run, (dir / "data").string());
         fs::remove_all(dir);

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "engine/support/TestHttpServer.h"
-#include "game/ReliabilityProgram.h"
+#include "support/Program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using reliability::scratch;
+using program::scratch;
 
 struct Ended {
     int status = -1;
@@ -87,7 +87,7 @@ TEST(ReliabilityStop, SigintAndSigtermEndAHeadlessRunWithItsExitEvent) {
         const fs::path dir = scratch("signal-" + std::to_string(c.sig));
         const fs::path trace = dir / "trace.jsonl";
         // Shots make the run draw, so SDL is set up as it was when the signals were lost.
-        const pid_t pid = reliability::startWedding("--seconds 100000 --shots " + (dir / "shots").string() +
+        const pid_t pid = program::startWedding("--seconds 100000 --shots " + (dir / "shots").string() +
                                                         " --shot-every 1000 --data-dir " + (dir / "data").string() +
                                                         " --trace " + trace.string(),
                                                     dir);
@@ -129,7 +129,7 @@ TEST(ReliabilityStop, AKillMidDownloadLeavesNothingAfterTheNextStart) {
     server.route("/PromoApps/FullScreenAds.xml",
                  {200, "<portrait>/slow.jpg</portrait><landscape>/slow.jpg</landscape><link>s</link>"});
     server.route("/slow.jpg", {200, "", testing_support::TestHttpServer::Mode::Stall});
-    const pid_t pid = reliability::startWedding(
+    const pid_t pid = program::startWedding(
         "--seconds 100000 --data-dir " + data.string() + " --promo-server " + server.url(""), dir);
     ASSERT_GT(pid, 0);
     auto parts = [&] {

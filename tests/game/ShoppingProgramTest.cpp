@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "support/WholeStory.h"
 
 namespace {
 
@@ -19,22 +19,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(ShoppingProgram, AutoplayPlaysTheTailorShopFromTheMenuToItsPopup) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "shopping-autoplay";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    // The popup is ready near 231 s; the autoplay then presses replay (the story plays the shop three times).
-    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seconds 240" +
-                          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
-                          " >" + (dir / "out.txt").string() + " 2>&1";
-    int raw = std::system(command.c_str());
-    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::stringstream out;
-    out << std::ifstream(dir / "out.txt").rdbuf();
-
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
-    ASSERT_FALSE(trace.empty()) << out.str();
+    const story::WholeStory& played = story::wholeStory();
+    const int status = played.run.status;
+    const std::string out = program::tail(played.run.err);
+    const std::vector<json>& trace = played.run.trace;
+    ASSERT_FALSE(trace.empty()) << out;
 
     std::vector<std::string> scenes;
     double shopStart = -1, shopEnd = 1e9;
@@ -44,7 +33,7 @@ TEST(ShoppingProgram, AutoplayPlaysTheTailorShopFromTheMenuToItsPopup) {
         if (e["name"] == "GamePlaySceneShopping" && shopStart < 0) shopStart = e["t"];
         else if (shopStart >= 0 && shopEnd > 1e8) shopEnd = e["t"];
     }
-    ASSERT_GE(scenes.size(), 2u) << out.str();
+    ASSERT_GE(scenes.size(), 2u) << out;
     EXPECT_EQ(scenes[0], "MainMenu");
     EXPECT_EQ(scenes[1], "GamePlaySceneShopping");
 
@@ -67,15 +56,14 @@ TEST(ShoppingProgram, AutoplayPlaysTheTailorShopFromTheMenuToItsPopup) {
         "showerAni", "ironAni", "colorGridCome", "gridGo", "ironScreengo", "girlBringShoes", "shoesMove",
         "girlBringEarings", "eaRingsMove", "girlBringNeckLace", "neckLaceMove", "atmCome", "cardAni", "cardMove",
         "moneyOut"};
-    EXPECT_EQ(story, phases) << out.str();
+    EXPECT_EQ(story, phases) << out;
     EXPECT_GT(ready, shopStart) << "the level-complete popup got ready";
 
     // A run that ends early must have ended after the tailor shop.
     if (status != 0) {
-        EXPECT_EQ(status, 3) << out.str();
+        EXPECT_EQ(status, 3) << out;
         EXPECT_GT(trace.back()["t"].get<double>(), ready);
     }
-    if (!HasFailure()) fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

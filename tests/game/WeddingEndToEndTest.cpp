@@ -12,8 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "support/WholeStory.h"
 
 namespace {
 
@@ -21,22 +21,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(WeddingEndToEnd, FromTheMainMenuAutoplayPlaysTheWholeStoryToTheLastPopup) {
-    fs::path dir = fs::temp_directory_path() / ("wedding-program-tests-" + std::to_string(::getpid())) / "whole-story";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::string command = std::string(WEDDING_BINARY) + " --headless --autoplay --strict-assets --seed 5" +
-                          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string() +
-                          " 2>" + (dir / "stderr.txt").string();
-    int raw = std::system(command.c_str());
-    std::stringstream err;
-    err << std::ifstream(dir / "stderr.txt").rdbuf();
-    const std::string tail = err.str().substr(err.str().size() > 2000 ? err.str().size() - 2000 : 0);
-    ASSERT_TRUE(WIFEXITED(raw)) << tail;
-    EXPECT_EQ(WEXITSTATUS(raw), 0) << tail;
+    const story::WholeStory& played = story::wholeStory();
+    const std::string& err = played.run.err;
+    ASSERT_EQ(played.run.status, 0) << program::tail(err);
 
-    std::vector<json> trace;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) trace.push_back(json::parse(line));
+    const std::vector<json>& trace = played.run.trace;
     std::vector<std::string> scenes, stages, hostCalls;
     int garments = 0, pencil = 0, missing = 0;
     for (const auto& e : trace) {
@@ -76,8 +65,7 @@ TEST(WeddingEndToEnd, FromTheMainMenuAutoplayPlaysTheWholeStoryToTheLastPopup) {
     ASSERT_GE(hostCalls.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(hostCalls.end() - 3, hostCalls.end()),
               (std::vector<std::string>{"hideAd(1)", "loadAd(2)", "showAd(2)"}));
-    EXPECT_NE(err.str().find("autoplay: GamePlaySceneWedding"), std::string::npos);
-    if (!HasFailure()) fs::remove_all(dir.parent_path());
+    EXPECT_NE(err.find("autoplay: GamePlaySceneWedding"), std::string::npos);
 }
 
 }  // namespace
