@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/PlanTimings.h"
+
 namespace wedding {
 
 namespace {
@@ -150,6 +152,13 @@ std::optional<std::vector<PlanStep>> parsePlan(const std::string& name, const st
             std::vector<ScriptCommand> input;
             if (head == "rub") {
                 if (!expandRub(words, input, why)) return fail(why);
+            } else if (isNamedWait(words)) {
+                auto seconds = namedWaitSeconds(words, why);
+                if (!seconds) return fail(why);
+                ScriptCommand wait{};
+                wait.op = ScriptOp::Wait;
+                wait.seconds = *seconds;
+                input.push_back(wait);
             } else {
                 auto script = parseScript(raw, why);
                 if (!script) return fail(why.substr(why.find(": ") + 2));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AutoplayStory.h"
+#include "levels/shopping/ShoppingTimings.h"
 #include "support/Program.h"
 
 namespace {
@@ -220,6 +221,8 @@ TEST(AutoplayPlans, MistakesInAPlanAreToldWithTheFileAndLine) {
         {"stage a\nrub 1 2 3 4 5\ndone scene\n", "p.plan line 2: rub needs X1 Y1 X2 Y2 REACH MOVES [PERIOD]"},
         {"stage a\nfly 2 3\ndone scene\n", "p.plan line 2: unknown command 'fly'"},
         {"# nothing\n", "p.plan line 1: a plan has at least one stage"},
+        {"stage a\nwait shopping.nothing\ndone scene\n", "p.plan line 2: no level timing named shopping.nothing"},
+        {"stage a\nwait shopping.talk - 1\ndone scene\n", "p.plan line 2: a named wait is wait NAME [+ S]"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -259,6 +262,17 @@ TEST(AutoplayPlans, SignalsStagesAndRubsReadAsWritten) {
     EXPECT_EQ(steps->back().kind, PlanStep::Kind::Done);
     EXPECT_EQ(steps->back().signal.text(), "at @tape 455 180 3");
     EXPECT_DOUBLE_EQ(steps->back().withinSec, wedding::kDefaultWithinSec);
+}
+
+TEST(AutoplayPlans, ANamedWaitIsTheLevelsOwnTimingAndAMargin) {
+    std::string error;
+    auto steps = wedding::parsePlan("p", "stage a\nwait shopping.tapeOffered + 0.9\nwait shopping.talk\ndone scene\n",
+                                    error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 4u);
+    EXPECT_EQ((*steps)[1].input.op, ScriptOp::Wait);
+    EXPECT_DOUBLE_EQ((*steps)[1].input.seconds, shopping::timing::kTapeOfferedSec + 0.9);
+    EXPECT_DOUBLE_EQ((*steps)[2].input.seconds, shopping::timing::kTalkSec);
 }
 
 TEST(AutoplayPlans, TheShippedStoryReadsAndEveryLevelHasAPlan) {

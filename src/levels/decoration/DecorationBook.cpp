@@ -6,11 +6,13 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
-#include "levels/kit/Anim.h"
+#include "levels/decoration/DecorationTimings.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
+#include "levels/kit/Anim.h"
 
 using namespace engine;
 using namespace engine::actions;
+using namespace decoration;
 
 namespace {
 constexpr Vec2 kBookHint{560, 350};
@@ -43,9 +45,9 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         closeBook_->setVisible(false);
         hideHint();
         hand_->setPosition(kBookHint);
-        runAction(seq(wait(0.3), anim(venueTimeline_, "pageTurn"),  //
-                      wait(2.0), hush(), burst(), voice(),           //
-                      wait(0.5), call([this] {
+        runAction(seq(wait(0.3), anim(venueTimeline_, "pageTurn"),              //
+                      wait(timing::kPageTurnSec), hush(), burst(), voice(),  //
+                      wait(timing::kPageOfferSec), call([this] {
                           pointAt(kPageHint);
                           pageArmed_ = true;
                       })));

@@ -5,15 +5,17 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
-#include "levels/kit/Anim.h"
+#include "levels/decoration/DecorationTimings.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
+#include "levels/kit/Anim.h"
 
 using namespace engine;
 using namespace engine::actions;
+using namespace decoration;
 
 void GamePlaySceneDecoration::playEntrance() {
     runAction(seq(wait(1.0), anim(venueTimeline_, "grid1In"), sound("sounds/Deco/start.mp3"),  //
-                  wait(3.0), offerStep(0)));
+                  wait(timing::kFirstStepSec), offerStep(0)));
     girlIdle();
 }
 

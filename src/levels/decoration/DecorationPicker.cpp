@@ -10,8 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/scene/Shown.h"
-#include "levels/kit/Anim.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
+#include "levels/kit/Anim.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -5,8 +5,8 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Shown.h"
-#include "levels/kit/Anim.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
+#include "levels/kit/Anim.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -1,0 +1,32 @@
+#include "levels/Timings.h"
+
+#include <utility>
+
+#include "levels/breakfast/BreakfastTimings.h"
+#include "levels/decoration/DecorationTimings.h"
+#include "levels/shopping/ShoppingTimings.h"
+
+namespace levels {
+
+namespace {
+// What a plan waits for, by level: each value is the one the level's chains wait.
+constexpr std::pair<std::string_view, double> kTimings[] = {
+    {"shopping.tapeOffered", shopping::timing::kTapeOfferedSec},
+    {"shopping.measure", shopping::timing::kMeasureSec},
+    {"shopping.talk", shopping::timing::kTalkSec},
+    {"shopping.turn", shopping::timing::kTurnSec},
+    {"shopping.receipt", shopping::timing::kReceiptSec},
+    {"breakfast.firstOffer", breakfast::timing::kFirstOfferSec},
+    {"breakfast.shelf", breakfast::timing::kShelf.total()},
+    {"decoration.firstStep", decoration::timing::kFirstStepSec},
+    {"decoration.pageOffered", decoration::timing::kPageTurnSec + decoration::timing::kPageOfferSec},
+};
+}  // namespace
+
+std::optional<double> timing(std::string_view name) {
+    for (const auto& [known, seconds] : kTimings)
+        if (known == name) return seconds;
+    return std::nullopt;
+}
+
+}  // namespace levels
