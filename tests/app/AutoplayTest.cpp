@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -176,7 +177,14 @@ TEST(Autoplay, TheShippedStoryHoldsWithEveryWaitOfItsPlansAFrameLongerOrShorter)
             std::ifstream in(entry.path());
             std::string out;
             for (std::string line; std::getline(in, line);) {
-                if (line.rfind("wait ", 0) == 0)
+                // A wait by a level's timing name moves its margin.
+                const std::size_t plus = line.find(" + ");
+                if (line.rfind("wait ", 0) == 0 && std::isalpha(static_cast<unsigned char>(line[5])))
+                    line = line.substr(0, plus) + " + " +
+                           std::to_string(std::max(
+                               0.0,
+                               (plus == std::string::npos ? 0.0 : std::stod(line.substr(plus + 3))) + shift));
+                else if (line.rfind("wait ", 0) == 0)
                     line = "wait " + std::to_string(std::max(0.0, std::stod(line.substr(5)) + shift));
                 out += line + "\n";
             }
