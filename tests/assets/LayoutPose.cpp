@@ -6,6 +6,28 @@
 
 namespace assetcheck {
 
+const AssetTree& sourceAssets() {
+    static AssetTree tree(WEDDING_SOURCE_ASSETS);
+    return tree;
+}
+
+bool sameValue(const json& a, const json& b, double tolerance) {
+    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < tolerance;
+    if (a.is_array() && b.is_array() && a.size() == b.size()) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!sameValue(a[i], b[i], tolerance)) return false;
+        return true;
+    }
+    return a == b;
+}
+
+std::string str(const Box& b) {
+    return "[" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + " .. " + std::to_string(b.x1) + ", " +
+           std::to_string(b.y1) + "]";
+}
+
+bool shown(LayoutPose& pose, const std::string& path) { return pose.node(path)->value("visible", true); }
+
 namespace {
 
 struct Affine {

@@ -17,6 +17,17 @@ struct Box {
     bool insideScreen() const { return x0 >= 0 && x1 <= 960 && y0 >= 0 && y1 <= 640 && x1 > x0 && y1 > y0; }
 };
 
+// The asset tree the project ships (assets/), read once.
+const AssetTree& sourceAssets();
+
+// Two track values alike: numbers (and lists of numbers) within `tolerance`.
+bool sameValue(const json& a, const json& b, double tolerance = 1e-6);
+// Boxes that touch or overlap; a point inside a box, edges included.
+inline bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+inline bool holds(const Box& b, double x, double y) { return b.x0 <= x && x <= b.x1 && b.y0 <= y && y <= b.y1; }
+// A box as text, for a failure message.
+std::string str(const Box& b);
+
 class LayoutPose {
 public:
     // The file's own state; its root is taken as the world (as the game places these files).
@@ -50,5 +61,8 @@ private:
     json timeline_;
     bool loaded_ = false;
 };
+
+// The node's own visible flag (true when it has none).
+bool shown(LayoutPose& pose, const std::string& path);
 
 }  // namespace assetcheck

@@ -1,6 +1,6 @@
 // Rules of our own shell layouts that names alone can't show: buttons tested
-// by bounding box rest out of reach, looping animations join cleanly, the two
-// timelines run on one character don't fight, and the menu's buttons can be hit.
+// by bounding box rest out of reach and the menu's buttons can be hit (the
+// loops and the characters' timelines: LayoutRulesTest).
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,6 @@
 
 namespace assetcheck {
 namespace {
-
-const AssetTree& assets() {
-    static AssetTree tree(WEDDING_SOURCE_ASSETS);
-    return tree;
-}
-
-std::string str(const Box& b) {
-    return "[" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + " .. " + std::to_string(b.x1) + ", " +
-           std::to_string(b.y1) + "]";
-}
-
-bool sameValue(const json& a, const json& b) {
-    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-6;
-    if (a.is_array() && b.is_array() && a.size() == b.size()) {
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameValue(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
 
 // The game tests these buttons' boxes whether or not their popup shows.
 struct RestCase {
@@ -49,8 +29,8 @@ TEST(ShellLayouts, PopupButtonsRestOutOfReach) {
     for (const auto& c : cases) {
         for (const auto& button : c.buttons) {
             SCOPED_TRACE(std::string(c.file) + " " + button);
-            LayoutPose unplayed(assets(), c.file), atZero(assets(), c.file), shown(assets(), c.file),
-                hidden(assets(), c.file);
+            LayoutPose unplayed(sourceAssets(), c.file), atZero(sourceAssets(), c.file), shown(sourceAssets(), c.file),
+                hidden(sourceAssets(), c.file);
             ASSERT_TRUE(unplayed.loaded());
             atZero.gotoFrame(0);
             shown.gotoFrame(0);
@@ -72,47 +52,9 @@ TEST(ShellLayouts, PopupButtonsRestOutOfReach) {
     }
 }
 
-TEST(ShellLayouts, LoopingAnimationsJoinCleanly) {
-    // Every track that moves must end where it starts, unless its node is out of sight at both ends.
-    const std::pair<const char*, const char*> loops[] = {
-        {"mainMenu.csb", "BirdAni"},       {"MainplayBtn.csb", "ani"},   {"MainmoreFun.csb", "ani"},
-        {"Maintitle.csb", "ani"},          {"mainChar1.csb", "Breathing"}, {"mainChar2.csb", "Breathing"},
-        {"levelUpMenu.csb", "TextAni"},    {"demo/demo.csb", "pulse"},
-    };
-    for (const auto& [file, anim] : loops) {
-        LayoutPose first(assets(), file), last(assets(), file);
-        ASSERT_TRUE(first.loaded()) << file;
-        const json range = first.timeline()["animations"][anim];
-        first.playAt(anim, range[0]);
-        last.playToEnd(anim);
-        for (const auto& [path, property] : first.tracksOf(anim)) {
-            json a = first.trackValue(path, property, range[0]), b = last.trackValue(path, property, range[1]);
-            bool unseen = !first.worldBox(path).meetsScreen() && !last.worldBox(path).meetsScreen();
-            EXPECT_TRUE(sameValue(a, b) || unseen)
-                << file << " " << anim << ": " << path << "." << property << " jumps from " << a << " to " << b;
-        }
-    }
-}
-
-TEST(ShellLayouts, CharacterTimelinesDoNotFight) {
-    // The menu runs the action and the breathing of one file on the same node at once.
-    const std::tuple<const char*, const char*, const char*> characters[] = {
-        {"mainChar1.csb", "MainAni0", "Breathing"},
-        {"mainChar2.csb", "MainAni", "Breathing"},
-    };
-    for (const auto& [file, action, breathing] : characters) {
-        LayoutPose pose(assets(), file);
-        ASSERT_TRUE(pose.loaded()) << file;
-        auto acting = pose.tracksOf(action);
-        std::set<std::pair<std::string, std::string>> both(acting.begin(), acting.end());
-        for (const auto& t : pose.tracksOf(breathing))
-            EXPECT_FALSE(both.count(t)) << file << ": " << t.first << "." << t.second << " is in both";
-    }
-}
-
 TEST(ShellLayouts, MoreFunComesBackFromHidden) {
     // The menu sets the button to scale 0 and invisible; inComing alone must bring it back.
-    LayoutPose pose(assets(), "MainmoreFun.csb");
+    LayoutPose pose(sourceAssets(), "MainmoreFun.csb");
     ASSERT_TRUE(pose.loaded());
     pose.gotoFrame(0);
     (*pose.node(""))["scale"] = 0;
@@ -123,7 +65,7 @@ TEST(ShellLayouts, MoreFunComesBackFromHidden) {
 }
 
 TEST(ShellLayouts, MenuButtonsCanBeHit) {
-    LayoutPose menu(assets(), "mainMenu.csb");
+    LayoutPose menu(sourceAssets(), "mainMenu.csb");
     ASSERT_TRUE(menu.loaded());
     for (const char* button : {"playBtn", "moreFun", "title"})
         EXPECT_TRUE(menu.worldBox(button).insideScreen()) << button << ": " << str(menu.worldBox(button));

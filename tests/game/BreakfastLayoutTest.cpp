@@ -1,7 +1,7 @@
 // Rules of the kitchen's layout files that names alone can't show: panels wait
 // out of the way until their turn, what the child must touch lies on the
-// screen when its turn comes, hints loop without a jump, and the girl's two
-// timelines never fight.
+// screen when its turn comes, and the hint hands show their drags (the loops
+// and the girl's timelines: LayoutRulesTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,39 +15,18 @@
 
 namespace {
 
-using assetcheck::AssetTree;
 using assetcheck::Box;
 using assetcheck::json;
 using assetcheck::LayoutPose;
-
-const AssetTree& assets() {
-    static AssetTree tree(WEDDING_SOURCE_ASSETS);
-    return tree;
-}
-
-bool sameValue(const json& a, const json& b) {
-    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-6;
-    if (a.is_array() && b.is_array() && a.size() == b.size()) {
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameValue(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
-
-bool shown(LayoutPose& pose, const std::string& path) { return pose.node(path)->value("visible", true); }
-
-std::string str(const Box& b) {
-    return "[" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + " .. " + std::to_string(b.x1) + ", " +
-           std::to_string(b.y1) + "]";
-}
+using assetcheck::sameValue;
+using assetcheck::sourceAssets;
 
 const std::vector<std::string> kPanels = {"CabinBg", "CakeBg", "CuttingBg", "creamBg", "CakeDecoBg"};
 
 TEST(BreakfastLayouts, EachPanelComesInOnlyWhenItsTurnComes) {
     // At rest the shelf is in play; each kitchen animation hands over to the next panel.
     const char* handOvers[] = {"ShowCakeBg", "RemoveCakeBg", "RemoveCuttingBg", "RemoveCreamBg"};
-    LayoutPose kitchen(assets(), "Breakfast.csb");
+    LayoutPose kitchen(sourceAssets(), "Breakfast.csb");
     ASSERT_TRUE(kitchen.loaded());
     kitchen.gotoFrame(0);
     for (size_t turn = 0; turn < kPanels.size(); ++turn) {
@@ -83,7 +62,7 @@ TEST(BreakfastLayouts, WhatTheChildTouchesIsOnTheScreenAtItsTurn) {
          {"btn0", "btn1", "btn2", "applyitem0", "applyitem1", "applyitem2", "grid", "grid/girdbtn1", "grid/girdbtn2"}},
     };
     for (const auto& c : cases) {
-        LayoutPose pose(assets(), c.file);
+        LayoutPose pose(sourceAssets(), c.file);
         ASSERT_TRUE(pose.loaded()) << c.file;
         pose.gotoFrame(0);
         if (*c.shownBy) pose.playToEnd(c.shownBy);
@@ -95,7 +74,7 @@ TEST(BreakfastLayouts, WhatTheChildTouchesIsOnTheScreenAtItsTurn) {
 TEST(BreakfastLayouts, DecorationWaitsHiddenUntilAsked) {
     // Category buttons have no size until they come in; the grid, the dragged
     // topping, the places and the hands are hidden until the game shows them.
-    LayoutPose deco(assets(), "BreakfastCakeDeco.csb");
+    LayoutPose deco(sourceAssets(), "BreakfastCakeDeco.csb");
     ASSERT_TRUE(deco.loaded());
     deco.gotoFrame(0);
     for (const char* btn : {"btn0", "btn1", "btn2"}) {
@@ -104,43 +83,9 @@ TEST(BreakfastLayouts, DecorationWaitsHiddenUntilAsked) {
     }
     for (const char* n : {"grid", "itemMove", "applyitem0", "applyitem1", "applyitem2"})
         EXPECT_FALSE(shown(deco, n)) << n;
-    LayoutPose hands(assets(), "BreakfastHandindication.csb");
+    LayoutPose hands(sourceAssets(), "BreakfastHandindication.csb");
     hands.gotoFrame(0);
     for (const char* n : {"hand0", "hand1", "hand2"}) EXPECT_FALSE(shown(hands, n)) << n;
-}
-
-TEST(BreakfastLayouts, HintsAndIdlesLoopWithoutAJump) {
-    const std::vector<std::pair<const char*, std::vector<std::string>>> loops = {
-        {"BreakfastGirl.csb", {"Breathing"}},
-        {"BreakfastCabinitemPick.csb", {"itemAni0", "itemAni1", "itemAni2", "itemAni3"}},
-        {"BreakfastCakeMaking.csb", {"itemAni0", "itemAni1", "itemAni2", "itemAni3", "itemAni4", "itemAni5"}},
-        {"BreakfastFrutiCut.csb", {"KniefAni0", "KniefAni1"}},
-        {"BreakfastCreamMaking.csb", {"itemAni0", "itemAni1", "itemAni2", "itemAni3"}},
-        {"BreakfastCakeDeco.csb", {"ButtonAni"}},
-        {"BreakfastHandindication.csb", {"HandAni0", "HandAni1", "HandAni2"}},
-    };
-    for (const auto& [file, anims] : loops) {
-        for (const auto& anim : anims) {
-            LayoutPose first(assets(), file);
-            ASSERT_TRUE(first.loaded()) << file;
-            const json range = first.timeline()["animations"][anim];
-            for (const auto& [path, property] : first.tracksOf(anim)) {
-                json a = first.trackValue(path, property, range[0]), b = first.trackValue(path, property, range[1]);
-                EXPECT_TRUE(sameValue(a, b)) << file << " " << anim << ": " << path << "." << property << " jumps from "
-                                             << a << " to " << b;
-            }
-        }
-    }
-}
-
-TEST(BreakfastLayouts, TheGirlsIdleAndReactionTimelinesDoNotFight) {
-    LayoutPose girl(assets(), "BreakfastGirl.csb");
-    ASSERT_TRUE(girl.loaded());
-    auto idle = girl.tracksOf("Breathing");
-    std::set<std::pair<std::string, std::string>> breathing(idle.begin(), idle.end());
-    for (const char* reaction : {"MainAni", "ani"})
-        for (const auto& t : girl.tracksOf(reaction))
-            EXPECT_FALSE(breathing.count(t)) << reaction << ": " << t.first << "." << t.second << " is in Breathing too";
 }
 
 TEST(BreakfastLayouts, TheHintHandsShowADragFromThePickerAndComeBack) {
@@ -149,7 +94,7 @@ TEST(BreakfastLayouts, TheHintHandsShowADragFromThePickerAndComeBack) {
     const std::pair<const char*, const char*> panels[] = {{"BreakfastHandindication.csb", "hand"},
                                                           {"WeddingHandindication.csb", ""}};
     for (const auto& [file, numbered] : panels) {
-        LayoutPose pose(assets(), file);
+        LayoutPose pose(sourceAssets(), file);
         ASSERT_TRUE(pose.loaded()) << file;
         for (int c = 0; c < 3; ++c) {
             const std::string anim = "HandAni" + std::to_string(c);

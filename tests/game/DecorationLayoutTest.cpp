@@ -1,5 +1,5 @@
 // The venue's layout files as the level drives them: the frames the level
-// jumps to show the story's poses, hint loops join cleanly, buttons are out
+// jumps to show the story's poses, hint loops leave dragged things be, buttons are out
 // of reach until their animation brings them in, and every place a finger
 // must reach is on the screen.
 #include <gtest/gtest.h>
@@ -13,59 +13,18 @@
 namespace assetcheck {
 namespace {
 
-const AssetTree& assets() {
-    static AssetTree tree(WEDDING_SOURCE_ASSETS);
-    return tree;
-}
-
-bool sameValue(const json& a, const json& b) {
-    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-6;
-    if (a.is_array() && b.is_array() && a.size() == b.size()) {
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameValue(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
-
-bool shown(LayoutPose& pose, const std::string& path) { return pose.node(path)->value("visible", true); }
-
 double centreDistance(const Box& b, double x, double y) {
     return std::hypot((b.x0 + b.x1) / 2 - x, (b.y0 + b.y1) / 2 - y);
 }
 
 bool overlaps(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
-TEST(DecorationLayouts, LoopsJoinCleanly) {
-    const std::pair<const char*, const char*> loops[] = {
-        {"Level3.csb", "flower1"}, {"Level3.csb", "flower2"},  {"Level3.csb", "flower3"},
-        {"Level3.csb", "music1"},  {"Level3.csb", "music2"},   {"Level3.csb", "plateBlink"},
-        {"Level3.csb", "gridBlink"}, {"Level3Girl.csb", "breathing"}, {"Level3Birds.csb", "fly"},
-    };
-    for (const auto& [file, anim] : loops) {
-        LayoutPose first(assets(), file), last(assets(), file);
-        ASSERT_TRUE(first.loaded()) << file;
-        const json range = first.timeline()["animations"][anim];
-        first.playAt(anim, range[0]);
-        last.playToEnd(anim);
-        for (const auto& [path, property] : first.tracksOf(anim)) {
-            json a = first.trackValue(path, property, range[0]), b = last.trackValue(path, property, range[1]);
-            // Off the screen or hidden at both ends, a jump shows nothing.
-            bool hidden = first.trackValue(path, "visible", range[0]) == json(false) &&
-                          last.trackValue(path, "visible", range[1]) == json(false);
-            bool unseen = hidden || (!first.worldBox(path).meetsScreen() && !last.worldBox(path).meetsScreen());
-            EXPECT_TRUE(sameValue(a, b) || unseen)
-                << file << " " << anim << ": " << path << "." << property << " jumps from " << a << " to " << b;
-        }
-    }
-}
-
 TEST(DecorationLayouts, HintLoopsLeaveTheDraggedThingsWhereTheyAre) {
     // A released thing glides home while its hint loop starts again: the loop must not move it.
     const std::pair<const char*, const char*> loops[] = {{"flower1", "flowerBtn1"}, {"flower2", "flowerBtn2"},
                                                          {"flower3", "flowerBtn3"}, {"music1", "music1"},
                                                          {"music2", "music2"},     {"plateBlink", "plateBtn"}};
-    LayoutPose pose(assets(), "Level3.csb");
+    LayoutPose pose(sourceAssets(), "Level3.csb");
     ASSERT_TRUE(pose.loaded());
     for (const auto& [anim, thing] : loops)
         for (const auto& [path, property] : pose.tracksOf(anim))
@@ -91,7 +50,7 @@ TEST(DecorationLayouts, JumpFramesShowTheStorysPoses) {
         {1025, {"gridBtn4/tick", "music1", "music2"}, {"plateBtn", "plate", "petalsBtn"}},
     };
     for (const Pose& p : poses) {
-        LayoutPose pose(assets(), "Level3.csb");
+        LayoutPose pose(sourceAssets(), "Level3.csb");
         ASSERT_TRUE(pose.loaded());
         pose.gotoFrame(p.frame);
         for (const auto& path : p.shownNodes) {
@@ -114,7 +73,7 @@ TEST(DecorationLayouts, ThingsWaitAtTheirReturnPointsApartFromTheirPlaces) {
                             {935, "plateBtn", "plate", 382, 363}, {210, "flowerBtn1", "flowerShadow", -1, -1},
                             {360, "flowerBtn2", "flowerShadow", -1, -1}, {470, "flowerBtn3", "flowerShadow", -1, -1}};
     for (const Thing& t : things) {
-        LayoutPose pose(assets(), "Level3.csb");
+        LayoutPose pose(sourceAssets(), "Level3.csb");
         pose.gotoFrame(t.frame);
         const Box box = pose.worldBox(t.node), place = pose.worldBox(t.place);
         if (t.x >= 0) { EXPECT_LT(centreDistance(box, t.x, t.y), 1.0) << t.node << " at frame " << t.frame; }
@@ -125,7 +84,7 @@ TEST(DecorationLayouts, ThingsWaitAtTheirReturnPointsApartFromTheirPlaces) {
 }
 
 TEST(DecorationLayouts, ButtonsComeInAndGoOutWithTheirAnimations) {
-    LayoutPose pose(assets(), "Level3.csb");
+    LayoutPose pose(sourceAssets(), "Level3.csb");
     ASSERT_TRUE(pose.loaded());
     auto all = [&](const char* prefix, int count, bool onScreen, const char* when) {
         for (int i = 1; i <= count; ++i) {
@@ -154,7 +113,7 @@ TEST(DecorationLayouts, ButtonsComeInAndGoOutWithTheirAnimations) {
 }
 
 TEST(DecorationLayouts, DropPlacesAndPickerSlotsAreOnTheScreen) {
-    LayoutPose pose(assets(), "Level3.csb");
+    LayoutPose pose(sourceAssets(), "Level3.csb");
     ASSERT_TRUE(pose.loaded());
     for (const char* path : {"rubDum0", "rubDum1", "rubDum2", "rubDum3", "handP0", "handP1", "handP2", "handP3",
                              "grid", "grid/up", "grid/down", "doneBtn", "bookSplash/closeBook"})

@@ -1,6 +1,7 @@
 // Rules of the make-up level's layouts that the code relies on: the face areas
 // sit where the make-up shows, a tool at rest touches no area, the buttons have
-// come in before btnAnim replaces itemsCome, and the loops join cleanly.
+// come in before btnAnim replaces itemsCome, and the happy loop ends in the
+// resting pose (the loops join: LayoutRulesTest).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,29 +14,13 @@ namespace {
 using assetcheck::Box;
 using assetcheck::json;
 using assetcheck::LayoutPose;
-
-const assetcheck::AssetTree& assets() {
-    static assetcheck::AssetTree tree(WEDDING_SOURCE_ASSETS);
-    return tree;
-}
-
-bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-bool holds(const Box& b, double x, double y) { return b.x0 <= x && x <= b.x1 && b.y0 <= y && y <= b.y1; }
-
-bool sameValue(const json& a, const json& b) {
-    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-6;
-    if (a.is_array() && b.is_array() && a.size() == b.size()) {
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameValue(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
+using assetcheck::sameValue;
+using assetcheck::sourceAssets;
 
 constexpr const char* kFace = "girl1/centreBone/faceBone/";
 
 TEST(MakeUpLayout, EachAreaCoversItsMakeUpAndNoToolRestsOnOne) {
-    LayoutPose scene(assets(), "makeUp.csb");
+    LayoutPose scene(sourceAssets(), "makeUp.csb");
     ASSERT_TRUE(scene.loaded());
     const struct {
         const char* area;
@@ -55,7 +40,7 @@ TEST(MakeUpLayout, EachAreaCoversItsMakeUpAndNoToolRestsOnOne) {
 
 TEST(MakeUpLayout, ButtonsAreInPlaceBeforeBtnAnimTakesOver) {
     // The game plays btnAnim 0.5 s (30 frames) after itemsCome; it replaces it, so itemsCome must be done by then.
-    LayoutPose early(assets(), "makeUp.csb"), done(assets(), "makeUp.csb");
+    LayoutPose early(sourceAssets(), "makeUp.csb"), done(sourceAssets(), "makeUp.csb");
     early.playAt("itemsCome", 28);
     done.playToEnd("itemsCome");
     for (const auto& [path, property] : done.tracksOf("itemsCome"))
@@ -64,7 +49,7 @@ TEST(MakeUpLayout, ButtonsAreInPlaceBeforeBtnAnimTakesOver) {
     for (int j = 0; j < 5; ++j) {
         std::string button = "btn" + std::to_string(j);
         EXPECT_TRUE(done.worldBox(button).insideScreen()) << button;
-        EXPECT_FALSE(LayoutPose(assets(), "makeUp.csb").worldBox(button).meetsScreen()) << button << " comes in";
+        EXPECT_FALSE(LayoutPose(sourceAssets(), "makeUp.csb").worldBox(button).meetsScreen()) << button << " comes in";
         if (j > 0) {
             EXPECT_FALSE(meets(done.worldBox(button), done.worldBox("btn" + std::to_string(j - 1))));
         }
@@ -72,19 +57,9 @@ TEST(MakeUpLayout, ButtonsAreInPlaceBeforeBtnAnimTakesOver) {
     EXPECT_TRUE(done.worldBox("grid").insideScreen());
 }
 
-TEST(MakeUpLayout, LoopsJoinAndTheHappyLoopEndsInTheRestingPose) {
-    const std::pair<const char*, const char*> loops[] = {
-        {"makeUp.csb", "btnAnim"}, {"makeUp_standingGirl1.csb", "breathing"}, {"makeUp_standingGirl1.csb", "ani"}};
-    for (const auto& [file, anim] : loops) {
-        LayoutPose pose(assets(), file);
-        ASSERT_TRUE(pose.loaded()) << file;
-        const json range = pose.timeline()["animations"][anim];
-        for (const auto& [path, property] : pose.tracksOf(anim))
-            EXPECT_TRUE(sameValue(pose.trackValue(path, property, range[0]), pose.trackValue(path, property, range[1])))
-                << file << " " << anim << ": " << path << "." << property;
-    }
+TEST(MakeUpLayout, TheHappyLoopEndsInTheRestingPose) {
     // The game switches from ani back to breathing after one round: nothing may jump.
-    LayoutPose bride(assets(), "makeUp_standingGirl1.csb");
+    LayoutPose bride(sourceAssets(), "makeUp_standingGirl1.csb");
     const json happy = bride.timeline()["animations"]["ani"];
     for (const auto& [path, property] : bride.tracksOf("ani"))
         EXPECT_TRUE(sameValue(bride.trackValue(path, property, happy[1]), bride.trackValue(path, property, 0)))

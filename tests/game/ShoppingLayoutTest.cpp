@@ -1,7 +1,8 @@
 // Rules of the tailor-shop layouts that the level's code relies on: the
 // swatches (tested on every touch, without a flag) stay out of reach but while
 // the grid is in, the frames the code jumps to show the shop as the story left
-// it there, tools at rest do not already meet their drop areas, and loops join.
+// it there, tools at rest do not already meet their drop areas (the loops join:
+// LayoutRulesTest).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,22 +12,13 @@
 
 namespace {
 
-using assetcheck::AssetTree;
 using assetcheck::Box;
 using assetcheck::json;
 using assetcheck::LayoutPose;
-
-const AssetTree& assets() {
-    static AssetTree tree(WEDDING_SOURCE_ASSETS);
-    return tree;
-}
-
-bool meet(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-bool holds(const Box& b, double x, double y) { return b.x0 <= x && x <= b.x1 && b.y0 <= y && y <= b.y1; }
-bool shown(LayoutPose& pose, const std::string& path) { return pose.node(path)->value("visible", true); }
+using assetcheck::sourceAssets;
 
 TEST(ShoppingLayout, SwatchesAreWithinReachOnlyWhileTheGridIsIn) {
-    LayoutPose pose(assets(), "shopping.csb");
+    LayoutPose pose(sourceAssets(), "shopping.csb");
     ASSERT_TRUE(pose.loaded());
     auto anyOnScreen = [&] {
         bool any = false;
@@ -46,7 +38,7 @@ TEST(ShoppingLayout, SwatchesAreWithinReachOnlyWhileTheGridIsIn) {
 }
 
 TEST(ShoppingLayout, TheFramesTheGameJumpsToShowTheStorySoFar) {
-    LayoutPose pose(assets(), "shopping.csb");
+    LayoutPose pose(sourceAssets(), "shopping.csb");
     ASSERT_TRUE(pose.loaded());
     // The shower is taken: it waits at its place, the dust is on the dress.
     pose.gotoFrame(2540);
@@ -69,48 +61,25 @@ TEST(ShoppingLayout, TheFramesTheGameJumpsToShowTheStorySoFar) {
 }
 
 TEST(ShoppingLayout, ToolsAtRestDoNotAlreadyMeetTheirDropAreas) {
-    LayoutPose pose(assets(), "shopping.csb");
+    LayoutPose pose(sourceAssets(), "shopping.csb");
     ASSERT_TRUE(pose.loaded());
     pose.gotoFrame(0);
     pose.playToEnd("girlBringTape");
-    EXPECT_FALSE(meet(pose.worldBox("tape"), pose.worldBox("dummyGirl")));
+    EXPECT_FALSE(meets(pose.worldBox("tape"), pose.worldBox("dummyGirl")));
     (*pose.node("tape"))["position"] = json::array({485, 337});  // where measurements 2 and 3 start
-    EXPECT_FALSE(meet(pose.worldBox("tape"), pose.worldBox("dummyGirl")));
+    EXPECT_FALSE(meets(pose.worldBox("tape"), pose.worldBox("dummyGirl")));
     (*pose.node("clothStitch3"))["position"] = json::array({594.39, 173});
-    EXPECT_FALSE(meet(pose.worldBox("clothStitch3"), pose.worldBox("dummyMachine")));
+    EXPECT_FALSE(meets(pose.worldBox("clothStitch3"), pose.worldBox("dummyMachine")));
     pose.gotoFrame(2540);
-    EXPECT_FALSE(meet(pose.worldBox("shower"), pose.worldBox("dummyShower")));
-    EXPECT_FALSE(meet(pose.worldBox("iron"), pose.worldBox("dummyShower")));
+    EXPECT_FALSE(meets(pose.worldBox("shower"), pose.worldBox("dummyShower")));
+    EXPECT_FALSE(meets(pose.worldBox("iron"), pose.worldBox("dummyShower")));
     for (const char* item : {"shoes", "eaRings", "neckLace"}) {
-        EXPECT_FALSE(meet(pose.worldBox(item), pose.worldBox("dummyTable"))) << item;
+        EXPECT_FALSE(meets(pose.worldBox(item), pose.worldBox("dummyTable"))) << item;
         // The item is taken where the hint hand points, at the tailor's hand.
         EXPECT_TRUE(holds(pose.worldBox(item), 845, 438)) << item;
     }
     pose.gotoFrame(3310);
-    EXPECT_FALSE(meet(pose.worldBox("card"), pose.worldBox("dummyAtm")));
-}
-
-TEST(ShoppingLayout, TheLoopsTheGamePlaysJoin) {
-    const std::pair<const char*, const char*> loops[] = {
-        {"shopping.csb", "chalkAni1"},   {"shopping.csb", "chalkAni2"},   {"shopping.csb", "chalkAni3"},
-        {"shopping.csb", "chalkAni4"},   {"shopping.csb", "scissorAni1"}, {"shopping.csb", "scissorAni2"},
-        {"shopping.csb", "scissorAni3"}, {"shopping.csb", "scissorAni4"}, {"shopping.csb", "showerAni"},
-        {"shopping.csb", "ironAni"},     {"shopping.csb", "cardAni"},     {"shopping_shopkeeper.csb", "measureAni"},
-        {"shopping_shopkeeper.csb", "breathing"}, {"shopping_standingGirl.csb", "breathing"},
-        {"shopping_shopkeeper_0.csb", "ani"},     {"shopping_machine.csb", "machineAni"},
-    };
-    for (const auto& [file, anim] : loops) {
-        LayoutPose pose(assets(), file);
-        ASSERT_TRUE(pose.loaded()) << file;
-        const json range = pose.timeline()["animations"][anim];
-        for (const auto& [path, property] : pose.tracksOf(anim)) {
-            json a = pose.trackValue(path, property, range[0]), b = pose.trackValue(path, property, range[1]);
-            bool same = a == b;
-            // A wheel may turn a whole round.
-            if (property == "rotation") same = std::fmod(std::abs(a.get<double>() - b.get<double>()), 360.0) < 1e-6;
-            EXPECT_TRUE(same) << file << " " << anim << ": " << path << "." << property << " " << a << " -> " << b;
-        }
-    }
+    EXPECT_FALSE(meets(pose.worldBox("card"), pose.worldBox("dummyAtm")));
 }
 
 }  // namespace

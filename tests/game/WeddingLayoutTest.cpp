@@ -2,8 +2,8 @@
 // code sends let-go things home to are where they rest, the drop areas lie
 // on what they stand for, each animation is over before the code plays the
 // next one on its timeline, held things are never moved by the animations
-// that play while they are held, the page arrows leave with the picker, the
-// loops join, and the two timelines of one character don't fight.
+// that play while they are held, and the page arrows leave with the picker
+// (the loops and the characters' timelines: LayoutRulesTest).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,25 +20,13 @@ namespace {
 using assetcheck::Box;
 using assetcheck::json;
 using assetcheck::LayoutPose;
+using assetcheck::sameValue;
+using assetcheck::sourceAssets;
 
-const assetcheck::AssetTree& assets() {
-    static assetcheck::AssetTree tree(WEDDING_SOURCE_ASSETS);
-    return tree;
-}
-
-bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-bool holds(const Box& b, double x, double y) { return b.x0 <= x && x <= b.x1 && b.y0 <= y && y <= b.y1; }
 bool holdsCentreOf(const Box& b, const Box& c) { return holds(b, (c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2); }
 
-bool sameValue(const json& a, const json& b) {
-    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-3;
-    if (a.is_array() && b.is_array() && a.size() == b.size()) {
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!sameValue(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
+// The code keeps its points as floats.
+constexpr double kFloat = 1e-3;
 
 json point(engine::Vec2 p) { return json::array({p.x, p.y}); }
 
@@ -48,24 +36,24 @@ double lengthSec(const LayoutPose& pose, const std::string& anim) {
 }
 
 TEST(WeddingLayout, LetGoThingsRestWhereTheCodeSendsThemHome) {
-    LayoutPose level(assets(), "Wedding.csb");
+    LayoutPose level(sourceAssets(), "Wedding.csb");
     ASSERT_TRUE(level.loaded());
     level.gotoFrame(0);
     level.playToEnd("BookCome");
-    EXPECT_TRUE(sameValue((*level.node("pen"))["position"], point(GamePlaySceneWedding::kPenHome)));
+    EXPECT_TRUE(sameValue((*level.node("pen"))["position"], point(GamePlaySceneWedding::kPenHome), kFloat));
     level.playToEnd("CuttingCake");
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(sameValue((*level.node("cakeitem" + std::to_string(i)))["position"],
-                              point(GamePlaySceneWedding::kCakeHome[i])))
+                              point(GamePlaySceneWedding::kCakeHome[i]), kFloat))
             << "piece " << i;
-    LayoutPose rings(assets(), "Weddingring.csb");
-    EXPECT_TRUE(sameValue((*rings.node("ring"))["position"], point(GamePlaySceneWedding::kRingHome)));
+    LayoutPose rings(sourceAssets(), "Weddingring.csb");
+    EXPECT_TRUE(sameValue((*rings.node("ring"))["position"], point(GamePlaySceneWedding::kRingHome), kFloat));
     // The close-up covers the screen from its origin, so the ring's parent space is the screen's.
-    EXPECT_TRUE(sameValue((*level.node("RingBg"))["position"], json::array({0, 0})));
+    EXPECT_TRUE(sameValue((*level.node("RingBg"))["position"], json::array({0, 0}), kFloat));
 }
 
 TEST(WeddingLayout, DropAreasLieOnWhatTheyStandFor) {
-    LayoutPose level(assets(), "Wedding.csb");
+    LayoutPose level(sourceAssets(), "Wedding.csb");
     level.gotoFrame(0);
     const std::string bones = "Boy/MainBone/";
     const std::pair<const char*, std::string> garments[] = {
@@ -82,7 +70,7 @@ TEST(WeddingLayout, DropAreasLieOnWhatTheyStandFor) {
     EXPECT_TRUE(holdsCentreOf(level.worldBox("dummybook"), level.worldBox("Book/text1")));
 
     // The cake goes to the mouths of the couple once they have come to the front.
-    LayoutPose venue(assets(), "WeddingDecoration.csb");
+    LayoutPose venue(sourceAssets(), "WeddingDecoration.csb");
     venue.gotoFrame(0);
     venue.playToEnd("GirlAndBoyCome");
     EXPECT_TRUE(holdsCentreOf(level.worldBox("cakedummy0"), venue.worldBox("Girl/body/neck/head/eating")));
@@ -93,7 +81,7 @@ TEST(WeddingLayout, DropAreasLieOnWhatTheyStandFor) {
         EXPECT_FALSE(meets(level.worldBox(piece), level.worldBox(mouth))) << piece << " starts away from its mouth";
     }
 
-    LayoutPose rings(assets(), "Weddingring.csb");
+    LayoutPose rings(sourceAssets(), "Weddingring.csb");
     EXPECT_TRUE(holdsCentreOf(rings.worldBox("ringdummy"), rings.worldBox("ringOn")));
     EXPECT_FALSE(meets(rings.worldBox("ring"), rings.worldBox("ringdummy")));
 }
@@ -114,7 +102,7 @@ TEST(WeddingLayout, EachAnimationIsOverBeforeTheCodePlaysTheNextOnItsTimeline) {
         {"Weddingring.csb", "RingDrop", 3.5},               // the close-up fades out
     };
     for (const auto& [file, anim, slotSec] : slots) {
-        LayoutPose pose(assets(), file);
+        LayoutPose pose(sourceAssets(), file);
         ASSERT_TRUE(pose.loaded()) << file;
         EXPECT_LE(lengthSec(pose, anim), slotSec + 1e-3) << file << " " << anim;
     }
@@ -128,7 +116,7 @@ TEST(WeddingLayout, HeldThingsAreNotMovedByTheAnimationsPlayedMeanwhile) {
         {"Weddingring.csb", {{"ringAni0", "ring"}, {"ringEmpty0", "ring"}}},
     };
     for (const auto& [file, pairs] : held) {
-        LayoutPose pose(assets(), file);
+        LayoutPose pose(sourceAssets(), file);
         for (const auto& [anim, thing] : pairs)
             for (const auto& [path, property] : pose.tracksOf(anim))
                 EXPECT_FALSE(path == thing && property == "position") << file << " " << anim << " moves " << thing;
@@ -136,7 +124,7 @@ TEST(WeddingLayout, HeldThingsAreNotMovedByTheAnimationsPlayedMeanwhile) {
 }
 
 TEST(WeddingLayout, ButtonsComeInAndLeaveWithThePickerOutOfReach) {
-    LayoutPose pose(assets(), "WeddingDressUp.csb");
+    LayoutPose pose(sourceAssets(), "WeddingDressUp.csb");
     pose.gotoFrame(0);
     for (int j = 0; j < 3; ++j) EXPECT_FALSE(pose.worldBox("btn" + std::to_string(j)).meetsScreen()) << j;
     pose.playToEnd("BUttonComing");
@@ -147,43 +135,6 @@ TEST(WeddingLayout, ButtonsComeInAndLeaveWithThePickerOutOfReach) {
     pose.playToEnd("RemoveButton");
     for (const char* gone : {"btn0", "btn1", "btn2", "grid/girdbtn1", "grid/girdbtn2"})
         EXPECT_FALSE(pose.worldBox(gone).meetsScreen()) << gone;
-}
-
-TEST(WeddingLayout, LoopsJoinAndCharacterTimelinesDoNotFight) {
-    const std::pair<const char*, const char*> loops[] = {
-        {"Wedding.csb", "PenAni"},         {"Wedding.csb", "kniefAni"},   {"Wedding.csb", "cakeAni0"},
-        {"Wedding.csb", "cakeAni1"},       {"WeddingDressUp.csb", "ButtonAni"},
-        {"WeddingHandindication.csb", "HandAni0"}, {"WeddingHandindication.csb", "HandAni1"},
-        {"WeddingHandindication.csb", "HandAni2"}, {"WeddingDressupBackBg.csb", "BackAni"},
-        {"WeddingBoy_2.csb", "Breathing"}, {"WeddingBoy.csb", "Breathing"}, {"WeddingGirl.csb", "Breathing"},
-        {"Weddingring.csb", "ringAni0"},
-    };
-    for (const auto& [file, anim] : loops) {
-        LayoutPose first(assets(), file), last(assets(), file);
-        const json range = first.timeline()["animations"][anim];
-        first.playAt(anim, range[0]);
-        last.playToEnd(anim);
-        for (const auto& [path, property] : first.tracksOf(anim)) {
-            json a = first.trackValue(path, property, range[0]), b = last.trackValue(path, property, range[1]);
-            // A hint hand may jump back while it is faded out.
-            bool unseen = property != "opacity" && sameValue(first.trackValue(path, "opacity", range[0]), 0) &&
-                          sameValue(last.trackValue(path, "opacity", range[1]), 0);
-            EXPECT_TRUE(sameValue(a, b) || unseen) << file << " " << anim << ": " << path << "." << property;
-        }
-    }
-    const std::tuple<const char*, const char*, std::vector<const char*>> characters[] = {
-        {"WeddingBoy_2.csb", "Breathing", {"MainAni0", "MainAni1", "MainAni2"}},
-        {"WeddingBoy.csb", "Breathing", {"MainAni0"}},
-        {"WeddingGirl.csb", "Breathing", {"MainAni", "Eating"}},
-    };
-    for (const auto& [file, breathing, actions] : characters) {
-        LayoutPose pose(assets(), file);
-        auto idle = pose.tracksOf(breathing);
-        std::set<std::pair<std::string, std::string>> still(idle.begin(), idle.end());
-        for (const char* action : actions)
-            for (const auto& t : pose.tracksOf(action))
-                EXPECT_FALSE(still.count(t)) << file << ": " << t.first << "." << t.second << " in " << action;
-    }
 }
 
 }  // namespace
