@@ -4,7 +4,9 @@
 
 #include "levels/breakfast/BreakfastTimings.h"
 #include "levels/decoration/DecorationTimings.h"
+#include "levels/makeup/MakeUpTimings.h"
 #include "levels/shopping/ShoppingTimings.h"
+#include "levels/wedding/WeddingTimings.h"
 
 namespace levels {
 
@@ -20,6 +22,9 @@ constexpr std::pair<std::string_view, double> kTimings[] = {
     {"breakfast.shelf", breakfast::timing::kShelf.total()},
     {"decoration.firstStep", decoration::timing::kFirstStepSec},
     {"decoration.pageOffered", decoration::timing::kPageTurnSec + decoration::timing::kPageOfferSec},
+    {"makeup.flight", makeup::timing::kFlightSec},
+    {"makeup.happy", makeup::timing::kHappySec},
+    {"wedding.buttonsReady", wedding::timing::kButtonsReadySec},
 };
 }  // namespace
 

@@ -10,12 +10,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
+#include "levels/makeup/MakeUpTimings.h"
 #include "support/Harness.h"
 
 namespace {
 
 using engine::Vec2;
 using Level = GamePlaySceneMakeUp;
+namespace timing = makeup::timing;
 
 class MakeUpTest : public harness::GameTest {
 protected:
@@ -146,7 +148,7 @@ TEST_F(MakeUpTest, EarringsAndLensesFlyOntoTheFace) {
     EXPECT_FALSE(gateOpen());
     EXPECT_FALSE(picker().panel()->isVisible());
     EXPECT_FALSE(level->faceSprite(1)->isVisible());
-    step(0.75);
+    step(timing::kFlightSec + 0.05);
     EXPECT_TRUE(flyers().empty());
     for (engine::Sprite* ear : {level->faceSprite(1), level->secondEarring()}) {
         EXPECT_TRUE(ear->isVisible());
@@ -155,7 +157,7 @@ TEST_F(MakeUpTest, EarringsAndLensesFlyOntoTheFace) {
     }
     EXPECT_TRUE(level->shineStar()->isVisible() && level->shineStar()->isActive());
     EXPECT_EQ(events("effect", "file", "star-particles-2.mp3").size(), 1u);
-    step(0.5);
+    step(timing::kGateAfterLandingSec);
     EXPECT_TRUE(gateOpen());
     EXPECT_FALSE(level->eyeArmed() || level->lipArmed() || level->blushArmed());
 }
@@ -204,10 +206,10 @@ TEST_F(MakeUpTest, RubbingTheEyeShadowIn) {
     EXPECT_EQ(sounds.back().rfind("effect:sounds/expressions/", 0), 0u);
     EXPECT_EQ(level->girlTimeline()->currentAnimation(), "ani");
     up(areaCentre(0));
-    step(0.3);
+    step(timing::kBackToRestSec + 0.05);
     EXPECT_FALSE(brush->isVisible());
     EXPECT_EQ(brush->position(), Level::kToolRest);
-    step(3.1);
+    step(timing::kHappySec);
     EXPECT_EQ(level->girlTimeline()->currentAnimation(), "breathing");
 }
 

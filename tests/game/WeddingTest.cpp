@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
+#include "levels/wedding/WeddingTimings.h"
 #include "menus/LevelUp.h"
 #include "support/Harness.h"
 
@@ -54,7 +55,7 @@ protected:
 
     // ---- the stages, played as a child would ----
     void dressInTheFirstSuit() {
-        step(2.6);
+        step(wedding::timing::kButtonsReadySec + 0.1);
         tap("DressUpBg/btn0");
         dropOn(slot(0), centreOf("DressUpBg/applyitem0"));
         step(0.6);

@@ -4,17 +4,17 @@
 #include "engine/actions/Dsl.h"
 #include "engine/scene/Sprite.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
+#include "levels/makeup/MakeUpTimings.h"
 
 using namespace engine;
 using namespace engine::actions;
 
+using namespace makeup::timing;
+
 namespace {
-constexpr double kFlightSec = 0.7;
 constexpr float kFlightStartScale = 0.3f;
 constexpr float kFlightEndScale = 0.6f;
 constexpr int kFlightZ = 5;
-// The gate stays closed a little after the item has landed.
-constexpr double kGateAfterLandingSec = 0.5;
 
 Vec2 worldPosition(const Node* node) {
     return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();

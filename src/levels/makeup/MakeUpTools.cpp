@@ -6,15 +6,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
+#include "levels/makeup/MakeUpTimings.h"
 
 using namespace engine;
 using namespace engine::actions;
 
+using namespace makeup::timing;
+
 namespace {
-constexpr double kToRestSec = 0.5;      // a new tool comes to the rest point
-constexpr double kBackToRestSec = 0.25;  // a tool put down goes back
-// The bride's happy loop runs once round before she breathes calmly again.
-constexpr double kHappySec = 3.083;
 constexpr const char* kRubbingSound = "sounds/makeUp/rubbing-sound.mp3";
 }  // namespace
 

@@ -8,9 +8,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SceneFrames.h"
+#include "levels/wedding/WeddingTimings.h"
 
 using namespace engine;
 using namespace engine::actions;
+namespace timing = wedding::timing;
 
 namespace {
 constexpr const char* kLayout = "Wedding.csb";
@@ -131,8 +133,9 @@ void GamePlaySceneWedding::findNodes() {
 }
 
 void GamePlaySceneWedding::playEntrance() {
-    runAction(seq(wait(1.0), anim(dressUpTimeline_, "BUttonComing"),  //
-                  wait(1.5), anim(dressUpTimeline_, "ButtonAni", true), call([this] {
+    runAction(seq(wait(timing::kButtonsComeSec), anim(dressUpTimeline_, "BUttonComing"),  //
+                  wait(timing::kButtonsReadySec - timing::kButtonsComeSec), anim(dressUpTimeline_, "ButtonAni", true),
+                  call([this] {
                       for (int c = 0; c < kGarmentKinds; ++c) picker_.setCategoryAvailable(c, true);
                       frame_.camera()->setScale(1);
                   })));
