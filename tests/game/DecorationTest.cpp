@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "levels/decoration/DecorationTimings.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "menus/LevelUp.h"
 #include "support/Harness.h"
@@ -19,6 +20,7 @@ namespace {
 
 using engine::Vec2;
 using Level = GamePlaySceneDecoration;
+namespace timing = decoration::timing;
 
 class DecorationTest : public harness::GameTest {
 protected:
@@ -68,11 +70,13 @@ protected:
 
     // ---- the story, step by step; each ends once the next task is armed ----
     void book() {
-        step(4.1);
+        // The grid comes in after 1 s; the first step button answers after it.
+        step(1.0 + timing::kFirstStepSec + 0.1);
         tap("gridBtn1");
         step(1.1);
         tap("bookSplash/closeBook");
-        step(2.9);
+        // The page turns 0.3 s after the book opens.
+        step(0.3 + timing::kPageTurnSec + timing::kPageOfferSec + 0.1);
         tap("page1");
         step(1.1);
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
+#include "levels/shopping/ShoppingTimings.h"
 #include "menus/LevelUp.h"
 #include "support/Harness.h"
 
@@ -43,7 +44,7 @@ protected:
         step(kEntranceSec + 0.2);
         for (int i = 0; i < 3; ++i) {
             drag(at("tape"), at("dummyGirl"), 20);
-            step(2.2);
+            step(shopping::timing::kMeasureSec + 0.2);
         }
         step(3.0);  // measuring done, the shirt cloth comes, the chalk glows
     }
