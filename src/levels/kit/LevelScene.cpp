@@ -108,6 +108,7 @@ void LevelScene::playBurst() {
 
 void LevelScene::playVoice(int lines) {
     const int count = lines > 0 ? lines : sounds_.voiceLines;
+    if (count <= 0) return;
     const std::string file = sounds_.voiceFolder + std::to_string(engine::random::below(count)) + ".mp3";
     music_.playEffect(file.c_str());
 }

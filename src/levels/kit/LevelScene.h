@@ -8,11 +8,11 @@
 
 #include <string>
 
+#include "common/Music.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameplayFrame.h"
-#include "common/Music.h"
 
 namespace engine {
 class ParticleSystem;
