@@ -1,10 +1,14 @@
-// The committed assets against the asset contract: every file the game can load
-// is shipped (or listed as pending), and every layout has the nodes,
-// animations and frames the code asks for.
+// The committed assets against the asset contract (the project's copy,
+// tools/assets/asset-contract.json, so a clone without shared/ beside it is
+// checked as fully): every file the game can load is shipped (or listed as
+// pending), in the tree and in the list of shipped files the asset tools
+// write, and every layout has the nodes, animations and frames the code asks
+// for. The copy must be the agreed contract whenever that is beside the clone.
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,6 +16,7 @@
 
 #include "assets/AssetTree.h"
 #include "assets/PendingList.h"
+#include "assets/ShippedList.h"
 
 namespace assetcheck {
 namespace {
@@ -47,9 +52,11 @@ protected:
         if (!text.empty()) contract_ = std::make_unique<json>(json::parse(text));
         tree_ = std::make_unique<AssetTree>(WEDDING_SOURCE_ASSETS);
         pending_ = PendingList::read(std::string(WEDDING_SOURCE_ASSETS) + "/../tools/assets/pending.txt");
+        shipped_ = std::make_unique<ShippedList>(ShippedList::read(WEDDING_SHIPPED_LIST));
     }
     void SetUp() override {
-        if (!contract_) GTEST_SKIP() << "no asset contract at " << WEDDING_CONTRACT << " (it lives in shared/)";
+        ASSERT_TRUE(contract_) << "no asset contract at " << WEDDING_CONTRACT
+                               << " (tools/assets/sync-contract copies it from ../shared/)";
     }
 
     static const json& files() { return (*contract_)["files"]; }
@@ -92,15 +99,21 @@ protected:
     static inline std::unique_ptr<json> contract_;
     static inline std::unique_ptr<AssetTree> tree_;
     static inline PendingList pending_;
+    static inline std::unique_ptr<ShippedList> shipped_;
 };
 
 TEST_F(Contract, EveryFileIsShippedOrPending) {
-    std::vector<std::string> missing;
+    ASSERT_FALSE(shipped_->paths.empty()) << "no list of shipped files at " << WEDDING_SHIPPED_LIST
+                                          << " (tools/assets/list-shipped writes it)";
+    std::vector<std::string> missing, unlisted;
     for (const auto& f : files()) {
         std::string name = f.get<std::string>();
-        if (tree_->resolve(name).empty() && !pending_.covers(name)) missing.push_back(name);
+        if (pending_.covers(name)) continue;
+        if (tree_->resolve(name).empty()) missing.push_back(name);
+        if (!shipped_->resolves(name)) unlisted.push_back(name);
     }
     EXPECT_TRUE(missing.empty()) << "missing and not in tools/assets/pending.txt:" << joined(missing);
+    EXPECT_TRUE(unlisted.empty()) << "not in tools/assets/shipped.txt:" << joined(unlisted);
 }
 
 TEST_F(Contract, ShippedFilesAreWhatTheirNamesSay) {
@@ -243,6 +256,24 @@ TEST_F(Contract, ShippedLayoutsReferenceOnlyWhatResolves) {
         }
     }
     EXPECT_TRUE(bad.empty()) << "unresolved references:" << joined(bad);
+}
+
+TEST(ShippedList, IsTheAssetTree) {
+    const ShippedList listed = ShippedList::read(WEDDING_SHIPPED_LIST);
+    ASSERT_FALSE(listed.paths.empty()) << "no list of shipped files at " << WEDDING_SHIPPED_LIST;
+    EXPECT_EQ(listed.paths, ShippedList::ofTree(WEDDING_SOURCE_ASSETS).paths)
+        << "tools/assets/shipped.txt is not what assets/ holds: run tools/assets/list-shipped";
+}
+
+TEST(ContractCopy, IsTheSharedContractWhenThatIsBesideTheClone) {
+    const std::string shared = readFile(WEDDING_SHARED_CONTRACT);
+    if (shared.empty()) {
+        std::printf("no %s beside the clone: the committed copy alone is checked\n", WEDDING_SHARED_CONTRACT);
+        return;
+    }
+    const json copy = json::parse(readFile(WEDDING_CONTRACT), nullptr, false);
+    EXPECT_EQ(copy, json::parse(shared, nullptr, false))
+        << WEDDING_CONTRACT << " is not " << WEDDING_SHARED_CONTRACT << ": run tools/assets/sync-contract";
 }
 
 TEST(PendingGlob, MatchesLikeTheListSays) {
