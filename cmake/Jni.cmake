@@ -12,7 +12,7 @@ set(_jni_sources
   ${_jni_dir}/engine/host/jni/JavaVm.cpp
   ${_jni_dir}/engine/host/jni/JniHost.cpp)
 set(_jni_test_sources
-  ${_jni_dir}/tests/engine/JniHostTest.cpp)
+  ${_jni_dir}/tests/engine/host/JniHostTest.cpp)
 set(_java_host_sources
   ${_jni_dir}/host/java/src/org/weddingstory/host/Calls.java
   ${_jni_dir}/host/java/src/org/weddingstory/host/DesktopActivity.java)

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "EngineFixture.h"
 #include "engine/pictures/TextureCache.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/support/EngineFixture.h"
 
 namespace engine {
 namespace {

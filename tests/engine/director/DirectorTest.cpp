@@ -3,10 +3,10 @@
 #include <thread>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/MainThread.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/EngineFixture.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/base/Random.h"
 #include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/support/EngineFixture.h"
 
 using namespace engine;
 

@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/actions/Dsl.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/jni/JavaVm.h"
 #include "engine/host/jni/JniHost.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/EngineFixture.h"
 
 using namespace engine::actions;
 using engine::HostBridge;

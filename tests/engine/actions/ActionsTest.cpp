@@ -1,11 +1,11 @@
 #include <cmath>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Dsl.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/EngineFixture.h"
 
 using namespace engine;
 using namespace engine::actions;

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/base/Touch.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/support/EngineFixture.h"
 
 using namespace engine;
 

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <regex>
 
-#include "EngineFixture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/EngineFixture.h"
 
 namespace engine {
 namespace {

@@ -11,10 +11,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "EngineFixture.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/EngineFixture.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/EngineFixture.h"
 
 using namespace engine;
 
