@@ -24,7 +24,7 @@ using program::scratch;
 ProgramRun runWedding(const std::string& name, const std::string& args, const std::string& script = "",
                       const std::string& dataDir = "") {
     return program::runWedding(args + (dataDir.empty() ? "" : " --data-dir " + dataDir), scratch(name),
-                               program::Options{script, "", true});
+                               program::Options{script, "", true, true});
 }
 
 TEST(Program, ScriptedDemoRunGivesTheExpectedTrace) {
@@ -121,7 +121,7 @@ TEST(Program, HelpSaysWhereThePlayersDataIsKeptAndExits) {
                           Case{"XDG_DATA_HOME=relative HOME=/home/ann", "/home/ann/.local/share/wedding/"},
                           Case{"-u XDG_DATA_HOME HOME=/home/ann", "/home/ann/.local/share/wedding/"}}) {
         const ProgramRun run = program::runWedding("--help", scratch("help"),
-                                                   program::Options{"", std::string("env ") + c.env + " ", false});
+                                                   program::Options{"", std::string("env ") + c.env + " ", false, true});
         const std::string& out = run.out;
         EXPECT_EQ(run.status, 0) << c.env;
         EXPECT_NE(out.find("--data-dir"), std::string::npos) << out;

@@ -98,7 +98,7 @@ TEST(ReliabilityDataFolder, BrokenFoldersStartOnDefaultsWithOneClearLine) {
         const std::string data = c.make(dir);
         const std::optional<std::string> prefix = c.permissions ? asAnotherUser(dir) : "";
         if (!prefix) continue;
-        const ProgramRun run = runWedding("--seconds 1 --data-dir " + data, dir, program::Options{"", *prefix, true});
+        const ProgramRun run = runWedding("--seconds 1 --data-dir " + data, dir, program::Options{"", *prefix, true, true});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(has(run, c.line)) << run.err;
         EXPECT_TRUE(has(run, R"("ev":"exit","code":0)"));
@@ -116,7 +116,7 @@ TEST(ReliabilityDataFolder, AStoreThatCannotBeWrittenIsPlayedFromWithoutSaving) 
     const std::optional<std::string> prefix = asAnotherUser(dir);
     if (!prefix) GTEST_SKIP();
     if (prefix->empty()) fs::permissions(data / "settings.db", fs::perms::owner_read);
-    const ProgramRun run = runWedding("--seconds 1 --data-dir " + data.string(), dir, program::Options{"", *prefix, true});
+    const ProgramRun run = runWedding("--seconds 1 --data-dir " + data.string(), dir, program::Options{"", *prefix, true, true});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(soundOff(run)) << run.err;
     EXPECT_TRUE(has(run, "its values read")) << run.err;

@@ -30,15 +30,14 @@ struct Ended {
     std::vector<std::string> errLines;
 };
 
+// The command line exactly as given, stopped if it runs on.
 Ended runArgs(const std::string& args, const fs::path& dir) {
-    const fs::path err = dir / "stderr.txt";
-    const std::string command = "timeout -s KILL 60 " + std::string(WEDDING_BINARY) + " " + args +
-                                " >/dev/null 2>" + err.string();
-    const int raw = std::system(command.c_str());
+    const program::ProgramRun run =
+        program::runWedding(args, dir, program::Options{"", "timeout -s KILL 60 ", false, false});
     Ended e;
-    e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(err);
-    for (std::string line; std::getline(in, line);) e.errLines.push_back(line);
+    e.status = run.status;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) e.errLines.push_back(line);
     return e;
 }
 

@@ -68,9 +68,11 @@ std::string ProgramRun::lastSetting(const std::string& key) const {
 
 ProgramRun runWedding(const std::string& args, const fs::path& dir, const Options& options) {
     fs::create_directories(dir);
-    std::string command = options.prefix + std::string(WEDDING_BINARY) + (options.headless ? " --headless" : "") +
-                          " --trace " + (dir / "trace.jsonl").string();
-    if (args.find("--data-dir") == std::string::npos) command += " --data-dir " + (dir / "data").string();
+    std::string command = options.prefix + std::string(WEDDING_BINARY) + (options.headless ? " --headless" : "");
+    if (options.ownFiles) {
+        command += " --trace " + (dir / "trace.jsonl").string();
+        if (args.find("--data-dir") == std::string::npos) command += " --data-dir " + (dir / "data").string();
+    }
     if (!options.script.empty()) {
         std::ofstream(dir / "input.script") << options.script;
         command += " --script " + (dir / "input.script").string();
@@ -81,6 +83,7 @@ ProgramRun runWedding(const std::string& args, const fs::path& dir, const Option
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.err = readFile(dir / "stderr.txt");
     run.out = readFile(dir / "stdout.txt");
+    if (!options.ownFiles) return run;
     std::ifstream in(dir / "trace.jsonl");
     for (std::string line; std::getline(in, line);) {
         run.trace.push_back(nlohmann::json::parse(line));

@@ -23,6 +23,7 @@ struct Options {
     std::string script;  // written to DIR/input.script and played with --script
     std::string prefix;  // a command the program runs under (env, timeout, setpriv)
     bool headless = true;
+    bool ownFiles = true;  // --trace DIR/trace.jsonl, and --data-dir DIR/data unless ARGS name one
 };
 
 struct ProgramRun {
@@ -39,8 +40,10 @@ struct ProgramRun {
 };
 
 // Runs `wedding --headless --trace DIR/trace.jsonl ARGS` to its end, with
-// --data-dir DIR/data unless ARGS name a data folder of their own; its
-// standard output and error are kept in DIR (made if missing).
+// --data-dir DIR/data unless ARGS name a data folder of their own (with
+// neither flag nor --headless when the options say so, as a command line
+// under test is given); its standard output and error are kept in DIR (made
+// if missing).
 ProgramRun runWedding(const std::string& args, const std::filesystem::path& dir, const Options& options = {});
 // Starts `wedding --headless ARGS` (standard output and error to DIR) without
 // waiting; returns its pid.
