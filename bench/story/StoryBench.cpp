@@ -167,8 +167,10 @@ int memoryChild(const std::string& what, const std::string& dataDir, int trips) 
     if (!display) return 1;
     if (what == "peak" || what == "peak-software") {
         long peakPrivate = 0;
-        double played = bench::playStoryDrawn(*display, assetRoot(), dataDir, peakPrivate);
-        std::printf("played %.1f peak %ld private %ld\n", played, bench::peakResidentKiB(), peakPrivate);
+        bench::ResidentSplit split;
+        double played = bench::playStoryDrawn(*display, assetRoot(), dataDir, peakPrivate, split);
+        std::printf("played %.1f peak %ld private %ld anon %ld file %ld\n", played, bench::peakResidentKiB(), peakPrivate,
+                    split.anonKiB, split.fileKiB);
     } else {
         bench::RoundTrips r = bench::runRoundTrips(*display, assetRoot(), dataDir, trips);
         std::printf("first %ld last %ld raw %ld %ld button %d fallback %d listeners %zu %zu textures %zu %zu "
@@ -391,10 +393,12 @@ int main(int argc, char** argv) {
     double played = 0, softPlayed = 0;
     // The peaks the children saw themselves (a forked child's rusage would count the bench's pages).
     std::string peakText = runChild({"--child", "peak"});
-    long peakPrivateKiB = 0, softPrivateKiB = 0;
-    std::sscanf(peakText.c_str(), "played %lf peak %ld private %ld", &played, &peakKiB, &peakPrivateKiB);
+    long peakPrivateKiB = 0, softPrivateKiB = 0, softAnon = 0, softFile = 0, glAnon = 0, glFile = 0;
+    std::sscanf(peakText.c_str(), "played %lf peak %ld private %ld anon %ld file %ld", &played, &peakKiB,
+                &peakPrivateKiB, &glAnon, &glFile);
     std::string softText = runChild({"--child", "peak-software"});
-    std::sscanf(softText.c_str(), "played %lf peak %ld private %ld", &softPlayed, &softKiB, &softPrivateKiB);
+    std::sscanf(softText.c_str(), "played %lf peak %ld private %ld anon %ld file %ld", &softPlayed, &softKiB,
+                &softPrivateKiB, &softAnon, &softFile);
     long first = 0, last = 0, rawFirst = 0, rawLast = 0, listeners0 = 0, listeners1 = 0, textures0 = 0, textures1 = 0;
     long alloc0 = 0, alloc1 = 0;
     double trend = 0;
@@ -457,11 +461,13 @@ int main(int argc, char** argv) {
     bool ownMet = softKiB > 0 && ownMiB <= kOwnMemoryGoalMiB;
     row("the game's own peak (no GL driver)", fmt("%.1f MiB", ownMiB), fmt("%.0f MiB", kOwnMemoryGoalMiB),
         ownMiB / kOwnMemoryGoalMiB, fmt("<= %.0f MiB", kOwnMemoryGoalMiB), ownMet,
-        fmt("peak resident on SDL's software renderer (%.0f s played); the floor is the goal", softPlayed));
+        fmt("peak resident (VmHWM) on SDL's software renderer, %.0f s played; the most between frames ", softPlayed) +
+            fmt("%.1f MiB: ", (softAnon + softFile) / 1024.0) + fmt("%.1f MiB heap (pictures, sounds, the game) ", softAnon / 1024.0) +
+            fmt("and %.1f MiB libraries' pages; the floor is the goal", softFile / 1024.0));
     row("peak resident under GL (Mesa llvmpipe)", fmt("%.1f MiB", peakKiB / 1024.0), fmt("%.1f MiB", ownMiB),
         ownMiB > 0 ? peakKiB / 1024.0 / ownMiB : 0, "", true,
-        fmt("of which the process's own pages %.1f MiB; the floor is the game's own peak above",
-            peakPrivateKiB / 1024.0));
+        fmt("the most between frames: %.1f MiB heap (with Mesa's textures and its compiler's) ", glAnon / 1024.0) +
+            fmt("and %.1f MiB libraries' pages (LLVM's); the floor is the game's own peak above", glFile / 1024.0));
     bool growthMet = first > 0 && trend <= kGrowthGoalKiBPerTrip;
     row("growth: allocated bytes per round trip", fmt("%+.1f KiB", trend), "0 KiB", 0, fmt("<= %.0f KiB", kGrowthGoalKiBPerTrip),
         growthMet,

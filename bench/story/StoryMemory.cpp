@@ -144,8 +144,23 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
     return out;
 }
 
+ResidentSplit residentSplit() {
+    ResidentSplit r;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kib = 0;
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::sscanf(line, "RssAnon: %ld", &kib) == 1) r.anonKiB = kib;
+            if (std::sscanf(line, "RssFile: %ld", &kib) == 1) r.fileKiB += kib;
+            if (std::sscanf(line, "RssShmem: %ld", &kib) == 1) r.fileKiB += kib;
+        }
+        std::fclose(f);
+    }
+    return r;
+}
+
 double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
-                      long& peakPrivateKiB) {
+                      long& peakPrivateKiB, ResidentSplit& atPeak) {
     engine::Renderer renderer(display);
     launchGame(assetRoot, dataDir, true);
     StoryAutoplay story;
@@ -157,6 +172,9 @@ double playStoryDrawn(engine::Display& display, const std::string& assetRoot, co
     while (story.step()) {
         renderer.renderFrame();
         if (story.frames() % 15 == 0) peakPrivateKiB = std::max(peakPrivateKiB, privateKiB());
+        // Between frames; the high-water mark also sees what a frame holds for a moment.
+        ResidentSplit split = residentSplit();
+        if (split.anonKiB + split.fileKiB > atPeak.anonKiB + atPeak.fileKiB) atPeak = split;
         if (!verbose) continue;
         long now = residentKiB();
         engine::Scene* scene = Director::instance().runningScene();

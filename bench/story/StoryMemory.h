@@ -43,10 +43,17 @@ double trendPerTrip(const std::vector<long>& perTrip);
 RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
                          int trips);
 
+// Resident memory now, split: anonymous (the heap: pictures, sounds, the game's own) and file-backed
+// (libraries' pages), KiB.
+struct ResidentSplit {
+    long anonKiB = 0, fileKiB = 0;
+};
+ResidentSplit residentSplit();
+
 // Plays the whole story drawing every frame, the sounds decoded and mixed (STORY_BENCH_TRIPS: the
-// memory at each scene); returns the game seconds played, and the most private memory seen
-// (sampled every half second of game).
+// memory at each scene); returns the game seconds played, the most private memory seen and the
+// split of the most resident moment between two frames.
 double playStoryDrawn(engine::Display& display, const std::string& assetRoot, const std::string& dataDir,
-                      long& peakPrivateKiB);
+                      long& peakPrivateKiB, ResidentSplit& atPeak);
 
 }  // namespace bench
