@@ -35,8 +35,9 @@ public:
     std::string driverName() const;
     // Number of mixing channels (grows when every channel is busy).
     int channelCount() const { return static_cast<int>(channelEffect_.size()); }
-    // Bytes of decoded effects kept before the least recently played go (default 16 MiB:
-    // about 45 s of sound, decoded to the mixer's float stereo).
+    // Bytes of decoded effects kept before the least recently played go (default 4 MiB: about
+    // 11 s of sound, decoded to the mixer's float stereo; the story's effects decode to 14 MiB,
+    // and one decodes again in at most 3.4 ms when it comes back).
     void setEffectCacheBytes(std::size_t bytes) { cacheBudget_ = bytes; }
     // Decoded effects kept now, and their bytes.
     std::size_t cachedEffects() const { return chunks_.size(); }
@@ -71,7 +72,7 @@ private:
     };
     std::unordered_map<std::string, CachedChunk> chunks_;
     std::size_t chunkBytes_ = 0;
-    std::size_t cacheBudget_ = std::size_t(16) << 20;
+    std::size_t cacheBudget_ = std::size_t(4) << 20;
     std::uint64_t plays_ = 0;
     std::unordered_map<std::string, Mix_Music*> tracks_;
     // Which effect id each channel last played: an id only reaches its
