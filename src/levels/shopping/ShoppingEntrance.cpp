@@ -15,9 +15,9 @@ using namespace shopping::timing;
 
 void GamePlaySceneShopping::playEntrance() {
     std::vector<FinitePtr> steps = {
-        wait(0.5), call([this] { keeperTimeline_->gotoFrameAndPause(0); }),
+        wait(kGirlInSec), call([this] { keeperTimeline_->gotoFrameAndPause(0); }),
         sound("sounds/shopping/speaking/start.mp3"), anim(rootTimeline_, "girlIn"), idle(),  //
-        wait(1.0), call([this] { girlTalk(); }),                                               //
+        wait(kGirlSpeaksSec), call([this] { girlTalk(); }),                                               //
         wait(kTalkSec), idle(), call([this] { keeperTalk(); }),                                //
         wait(kTalkSec),
     };
@@ -25,7 +25,7 @@ void GamePlaySceneShopping::playEntrance() {
     for (auto step : {anim(rootTimeline_, "girlBringTape"),  //
                       wait(kTurnSec), call([this] { keeperTimeline_->gotoFrameAndPause(510); }),
                       wait(kTurnSec), anim(keeperTimeline_, "measureAni", true),
-                      wait(2.5), anim(rootTimeline_, "measurementScreenCome"),
+                      wait(kMeasuringSec), anim(rootTimeline_, "measurementScreenCome"),
                       wait(kTapeOfferedSec), call([this] { startMeasuring(); })})
         steps.push_back(step);
     runAction(seq(std::move(steps)));
@@ -38,13 +38,13 @@ std::vector<FinitePtr> GamePlaySceneShopping::handOverDialogue(const char* bring
         wait(kTurnSec), call([this, pauseFrame] { keeperTimeline_->gotoFrameAndPause(pauseFrame); }),
         wait(kTurnSec), anim(keeperTimeline_, ani1), sound("sounds/shopping/sound1.mp3"),
         wait(kTurnSec), call([this] { popupIn(1); }), sound("sounds/popUpCome.mp3"),
-        wait(1.0), sound("sounds/popUp/1.mp3"), call([this] { girlTalk(); }),
+        wait(kBubbleSec), sound("sounds/popUp/1.mp3"), call([this] { girlTalk(); }),
         wait(kTalkSec), call([this] { popupOut(); }),
-        wait(1.0), anim(keeperTimeline_, ani2), sound("sounds/shopping/sound2.mp3"),
+        wait(kBubbleSec), anim(keeperTimeline_, ani2), sound("sounds/shopping/sound2.mp3"),
         wait(kTurnSec), call([this] { popupIn(2); }), sound("sounds/popUpCome.mp3"),
-        wait(1.0), sound("sounds/popUp/2.mp3"), call([this] { girlTalk(); }),
+        wait(kBubbleSec), sound("sounds/popUp/2.mp3"), call([this] { girlTalk(); }),
         wait(kTalkSec), idle(), call([this] { popupOut(); }),
-        wait(1.0),
+        wait(kBubbleSec),
     };
 }
 

@@ -54,8 +54,8 @@ void GamePlaySceneShopping::dragCard(Vec2 point) {
 void GamePlaySceneShopping::payByCard() {
     hideHint();
     runAction(seq(sound("sounds/shopping/cardMove.mp3"), anim(rootTimeline_, "cardMove"),       //
-                  wait(2.0), sound("sounds/shopping/atm.mp3"), reward(), voice(),               //
-                  wait(0.7), call([this] { showHint(kAtmHint); }), call([this] { atmArmed_ = true; })));
+                  wait(timing::kCardReadSec), sound("sounds/shopping/atm.mp3"), reward(), voice(),  //
+                  wait(timing::kAtmOfferSec), call([this] { showHint(kAtmHint); }), call([this] { atmArmed_ = true; })));
 }
 
 void GamePlaySceneShopping::tapAtm(Vec2 point) {

@@ -68,12 +68,12 @@ void GamePlaySceneShopping::startStroke(int s) {
     std::vector<FinitePtr> steps = {
         anim(rootTimeline_, stroke.moveAnim), sound(stroke.sound, true),  //
         wait(timing::kStrokeSec), hush(), voice(), reward(),               //
-        wait(1.0),
+        wait(timing::kStrokeBeatSec),
     };
     for (const char* transition : stroke.transition) {
         if (!transition) continue;
         steps.push_back(anim(rootTimeline_, transition));
-        steps.push_back(wait(1.0));
+        steps.push_back(wait(timing::kStrokeBeatSec));
     }
     steps.push_back(call([this, &stroke] {
         if (stroke.nextTool == Tool::Machine) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
+#include "levels/wedding/WeddingTimings.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -110,16 +111,17 @@ void GamePlaySceneWedding::dressVenueGroom() {
 }
 
 void GamePlaySceneWedding::playArrival() {
-    runAction(seq(wait(1.0), chime(), burst(),  //
-                  wait(2.0), voice(), anim(rootTimeline_, "BoyMoveOut"),  //
-                  wait(2.0), anim(venueTimeline_, "GateOpen"),  //
-                  wait(1.3333), call([this] {
+    using wedding::timing::kArrival;
+    runAction(seq(wait(kArrival.cheer), chime(), burst(),  //
+                  wait(kArrival.walkOut), voice(), anim(rootTimeline_, "BoyMoveOut"),  //
+                  wait(kArrival.gateOpens), anim(venueTimeline_, "GateOpen"),  //
+                  wait(kArrival.coupleSteps), call([this] {
                       // The couple steps out in front of the gate.
                       venueBoy_->setLocalZOrder(1);
                       venueGirl_->setLocalZOrder(1);
                   }),
                   anim(venueTimeline_, "GirlAndBoyCome"),  //
-                  wait(2.0), burst(), unlock(),  //
-                  wait(1.0), anim(rootTimeline_, "BookCome"),  //
-                  wait(2.0), anim(rootTimeline_, "PenAni", true), call([this] { pen_.arm(); })));
+                  wait(kArrival.unlock), burst(), unlock(),  //
+                  wait(kArrival.bookComes), anim(rootTimeline_, "BookCome"),  //
+                  wait(kArrival.penOffered), anim(rootTimeline_, "PenAni", true), call([this] { pen_.arm(); })));
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
+#include "levels/shopping/ShoppingTimings.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 #include "promotion/exitMenu.h"
 #include "support/Harness.h"
@@ -122,7 +123,7 @@ const Place kPlaces[] = {
     {"a level's armed tape under the quit dialog's panel (level 1)",
      [](HiddenTouch& t) {
          t.runScene(GamePlaySceneShopping::createScene());
-         t.step(32.633 + 0.2);  // the entrance arms the tape
+         t.step(shopping::timing::kEntranceSec + 0.2);  // the entrance arms the tape
          t.backKey();
          t.step(1.0);
          const Vec2 tape = t.centreOf("tape");

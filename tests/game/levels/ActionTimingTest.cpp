@@ -5,6 +5,7 @@
 
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
+#include "levels/shopping/ShoppingTimings.h"
 #include "support/Harness.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(ActionTimingTest, TheAdOverlayOfASceneEnteringShowsTheInterstitialThreeFr
 
 TEST_F(ActionTimingTest, AChainStartedByATouchTakesItsFirstStepAtTheTouch) {
     runScene(GamePlaySceneShopping::createScene());
-    step(32.633 + 0.2);  // the entrance arms the tape
+    step(shopping::timing::kEntranceSec + 0.2);  // the entrance arms the tape
     const engine::Vec2 tape = centreOf("tape"), girl = centreOf("dummyGirl");
     down(tape);
     stepFrames(1);

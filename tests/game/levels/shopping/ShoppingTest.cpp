@@ -18,7 +18,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr double kEntranceSec = 32.633;  // until the tape is armed
+using shopping::timing::kEntranceSec;  // until the tape is armed
 constexpr Vec2 kClothRest{594.39f, 173};
 constexpr Vec2 kLooseRest{803, 374};
 
@@ -50,10 +50,11 @@ protected:
     }
     void strokes() {
         const char* tools[] = {"chalk", "chalk", "scissor", "scissor", "chalk", "chalk", "scissor", "scissor"};
-        const double waits[] = {4.5, 5.5, 4.5, 6.5, 4.5, 5.5, 4.5, 6.5};
+        // The animations that bring the next thing in after a stroke (the scissors, the next cloth, the machine).
+        const int broughtIn[] = {0, 1, 0, 2, 0, 1, 0, 2};
         for (int s = 0; s < 8; ++s) {
             tap(at(tools[s]));
-            step(waits[s]);
+            step(shopping::timing::kStrokeSec + (1 + broughtIn[s]) * shopping::timing::kStrokeBeatSec + 0.17);
         }
     }
     // Holds the tool over its area for `moves` moves (a move at the same spot counts too).

@@ -63,7 +63,7 @@ protected:
     void arrive() {
         dressInTheFirstSuit();
         tap("DressUpBg/tickbtn");
-        step(11.4);
+        step(wedding::timing::kArrival.total() + 0.07);
     }
     // Holds the pen and rubs it over the book `moves` times.
     void write(int moves, bool letGo = true) {
@@ -360,7 +360,7 @@ TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
 // He walks out to the ceremony in what the child dressed him in, every garment of it.
 TEST_F(WeddingTest, TheGroomArrivesInWhatHeWasDressedIn) {
     start();
-    step(2.6);
+    step(wedding::timing::kButtonsReadySec + 0.1);
     tap("DressUpBg/btn0");
     dropOn(slot(1), centreOf("DressUpBg/applyitem0"));  // the second suit
     step(0.6);
@@ -368,7 +368,7 @@ TEST_F(WeddingTest, TheGroomArrivesInWhatHeWasDressedIn) {
     dropOn(slot(2), centreOf("DressUpBg/applyitem2"));  // the third shoes
     step(0.6);
     tap("DressUpBg/tickbtn");
-    step(11.4);
+    step(wedding::timing::kArrival.total() + 0.07);
     ASSERT_TRUE(level->penEnabled());
     const std::string venue = "DecoBg/Boy/MainBone/", room = "Boy/MainBone/";
     EXPECT_EQ(picture(venue + "BodyBone/coatupper"), "BoyDressup/Applieditem1/2.png");
