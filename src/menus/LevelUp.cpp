@@ -86,8 +86,9 @@ void LevelUp::returncapture() {
     text_->setVisible(false);
     root_->find("popup/Text1")->setVisible(true);
     next_->setVisible(false);
-    // Two buttons are left: they close up around the middle the three shared.
-    if (home_ && replay_) {
+    // Two buttons are left: they close up around the middle the three shared
+    // (without a real next there is no middle to find: they stay put).
+    if (!next_->isInert()) {
         const float shift = (next_->position().x - replay_->position().x) / 2;
         home_->setPositionX(home_->position().x + shift);
         replay_->setPositionX(replay_->position().x + shift);

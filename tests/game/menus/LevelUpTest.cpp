@@ -1,4 +1,11 @@
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Missing.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -75,6 +82,35 @@ TEST_F(LevelUpTest, LastLevelShowsTheOtherMessageAndNoNext) {
     clearEvents();
     tap(button("next"));
     EXPECT_GT(engine::Director::instance().eventDispatcher().listenerCount(), 0u) << "hidden next does nothing";
+}
+
+// A popup layout that lost its next button: the last popup's home and replay
+// stay on the panel where they stood (they closed up around the stand-in's
+// x of 0 before, off the panel's left edge).
+TEST_F(LevelUpTest, LastPopupWithoutNextLeavesHomeAndReplayWhereTheyStand) {
+    const std::filesystem::path root = std::filesystem::path(dataDir) / "assets";
+    std::filesystem::create_directories(root / "scenes");
+    nlohmann::json layout;
+    std::ifstream(std::string(WEDDING_SOURCE_ASSETS) + "/scenes/levelUpMenu.csb") >> layout;
+    auto& children = layout["root"]["children"];
+    for (auto it = children.begin(); it != children.end();)
+        it = (*it)["name"] == "next" ? children.erase(it) : it + 1;
+    std::ofstream(root / "scenes" / "levelUpMenu.csb") << layout;
+    engine::FileUtils::instance().setAssetRoots({root.string(), WEDDING_SOURCE_ASSETS});
+    engine::setStrictAssets(false);
+    allowMisses = true;
+
+    showPopup(5);
+    step(1.6);
+    const engine::Vec2 home = button("home"), replay = button("replay");
+    popup->returncapture();
+    EXPECT_FALSE(events("missing", "name", "levelUpMenu.csb:next").empty());
+    EXPECT_NEAR(button("home").x, home.x, 0.5);
+    EXPECT_NEAR(button("replay").x, replay.x, 0.5);
+    EXPECT_TRUE(node("popup/Text1")->isVisible());
+    tap(button("replay"));
+    step(0.6);
+    EXPECT_EQ(screen(), "GamePlaySceneWedding") << "replay still answers";
 }
 
 }  // namespace
