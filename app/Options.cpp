@@ -23,6 +23,15 @@ const CLI::Validator kFiniteSeconds(
     },
     "SECONDS");
 
+// A count of events: the parser's own positive check names its range up to DBL_MAX, 300 digits long.
+const CLI::Validator kPositiveCount(
+    [](std::string& text) {
+        long long v = 0;
+        if (!CLI::detail::lexical_cast(text, v) || v < 1) return "a number of events, 1 or more, is wanted (not " + text + ")";
+        return std::string();
+    },
+    "POSITIVE");
+
 // The parser's message as one line (some hold line breaks).
 std::string oneLine(std::string text) {
     for (char& c : text)
@@ -55,7 +64,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--plans", o.plansDir, "The autoplay's plan folder (default: autoplay/ beside the assets)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--monkey", o.monkeyEvents, "Play N random events over every screen (same --seed, same run)")
-        ->check(CLI::PositiveNumber)
+        ->check(kPositiveCount)
         ->excludes("--autoplay")
         ->excludes("--script");
     cli.add_flag("--demo", o.demo, "Run the engine's small demo scene instead of the game");

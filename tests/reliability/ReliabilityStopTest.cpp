@@ -55,6 +55,8 @@ TEST(ReliabilityStop, EveryUsageErrorIsStatusTwoWithOneLine) {
         "--headless --seed x",
         "--headless --level 9",
         "--headless --monkey 5 --autoplay",
+        "--headless --monkey 0",
+        "--headless --monkey -3",
         "--headless --script " + (dir / "absent.script").string(),
         "--headless --script /dev/zero",
         "--headless --script " + (dir / "long.script").string(),
@@ -66,6 +68,7 @@ TEST(ReliabilityStop, EveryUsageErrorIsStatusTwoWithOneLine) {
         EXPECT_EQ(e.status, 2);
         ASSERT_EQ(e.errLines.size(), 1u);
         EXPECT_FALSE(e.errLines[0].empty());
+        EXPECT_LT(e.errLines[0].size(), 200u) << "a line a person reads";
     }
     // The game logs as it starts; the trace's failure is the one line about it.
     const Ended full = runArgs("--headless --seconds 5 --trace /dev/full" + data, dir);
