@@ -24,7 +24,7 @@ void GamePlaySceneBreakfast::setUpPicker() {
     config.itemZ = 2;
     config.stopEffectsOnShow = true;
     picker_.setUp(root_, std::move(config));
-    topping_.setUp(&picker_, itemMove_, handTimeline_);
+    topping_.setUp(&picker_, itemMove_, handTimeline_, [this](int c) { return applyItem_[c]; });
 }
 
 bool GamePlaySceneBreakfast::touchDecoration(Vec2 point) {
@@ -34,7 +34,7 @@ bool GamePlaySceneBreakfast::touchDecoration(Vec2 point) {
 void GamePlaySceneBreakfast::dragTopping(Vec2 point) {
     const int c = picker_.currentCategory;
     Sprite* place = applyItem_[c];
-    if (!topping_.carryTo(point, place)) return;
+    if (!topping_.carryTo(point)) return;
     setSceneLocked(true);
     runAction(seq(wait(PickCarrier::kSettleSec), call([this, c, place] {
                       itemMove_->setVisible(false);

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "frame/ItemPicker.h"
-#include "frame/PickCarrier.h"
 #include "levels/breakfast/BreakfastTimings.h"
 #include "levels/kit/Anim.h"
 #include "levels/kit/DragTask.h"
 #include "levels/kit/LevelScene.h"
+#include "levels/kit/PickCarrier.h"
 
 namespace engine {
 class Sprite;

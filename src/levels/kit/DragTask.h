@@ -51,6 +51,8 @@ public:
     bool hit(engine::Vec2 point) const;
     // Touch begin: on a hit the thing is held (it stays armed); true then.
     bool pickUp(engine::Vec2 point);
+    // A thing handed to the finger (picked from a picker, not touched where it lies) is held at once.
+    void hold() { held_ = true; }
     // Touch move: a held thing follows the point; true when it lies over its target.
     bool follow(engine::Vec2 point);
     // Touch move of a drop: follows, and over the target the task ends and its drop runs; true then.

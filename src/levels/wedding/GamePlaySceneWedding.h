@@ -17,10 +17,10 @@
 #include <string>
 
 #include "frame/ItemPicker.h"
-#include "frame/PickCarrier.h"
 #include "levels/kit/Anim.h"
 #include "levels/kit/DragTask.h"
 #include "levels/kit/LevelScene.h"
+#include "levels/kit/PickCarrier.h"
 
 namespace engine {
 class Sprite;

@@ -48,7 +48,7 @@ void GamePlaySceneWedding::setUpPicker() {
     config.itemZ = 2;
     config.stopEffectsOnShow = true;
     picker_.setUp(root_, std::move(config));
-    garment_.setUp(&picker_, itemMove_, handTimeline_);
+    garment_.setUp(&picker_, itemMove_, handTimeline_, [this](int c) { return applyItem_[c]; });
 }
 
 void GamePlaySceneWedding::tapTick(Vec2 point) {
@@ -72,7 +72,7 @@ bool GamePlaySceneWedding::touchDressPicker(Vec2 point) {
 }
 
 void GamePlaySceneWedding::dragGarment(Vec2 point) {
-    if (!garment_.carryTo(point, applyItem_[picker_.currentCategory])) return;
+    if (!garment_.carryTo(point)) return;
     setSceneLocked(true);
     runAction(seq(wait(PickCarrier::kSettleSec), call([this] { applyGarment(); })));
 }
