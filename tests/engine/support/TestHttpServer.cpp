@@ -57,8 +57,11 @@ TestHttpServer::~TestHttpServer() {
 }
 
 int TestHttpServer::closedPort() {
+    // The socket stays bound, never listening, until the process ends: a
+    // connection is refused, and no other server (another test process's, run
+    // at the same time) can be given the port meanwhile.
     int port = 0;
-    ::close(loopbackSocket(port));
+    loopbackSocket(port);
     return port;
 }
 

@@ -38,7 +38,7 @@ public:
     std::string url(const std::string& path) const;
     // The request heads received so far (request line and header lines).
     std::vector<std::string> requests() const;
-    // A loopback port where nothing listens.
+    // A loopback port where nothing listens, kept so for the rest of the process.
     static int closedPort();
 
 private:
