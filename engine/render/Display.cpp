@@ -46,6 +46,14 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
         return nullptr;
     }
     d->videoInit_ = true;
+    // With no display SDL falls back to its offscreen driver: a "window" nobody sees, that
+    // runs until killed. Only an SDL_VIDEODRIVER that names a driver makes that one a window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        log("display: no display to open a window on (SDL found only its %s driver)", driver);
+        return nullptr;
+    }
     applyGlAttributes(attrs);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
     d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

@@ -75,6 +75,19 @@ TEST(Program, FailuresEndWithTheirStatus) {
     }
 }
 
+// Without a display SDL would hand the window run its offscreen driver: a game
+// that plays where nobody can see or touch it, and ends 0.
+TEST(Program, AWindowRunWithoutADisplayEndsWithStatusOne) {
+    if (fs::exists("/dev/dri")) GTEST_SKIP() << "a console display (KMS) may open a window here";
+    const fs::path dir = scratch("no-display");
+    fs::create_directories(dir / "runtime");  // no Wayland socket in it
+    const std::string prefix =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + (dir / "runtime").string() + " ";
+    ProgramRun run = program::runWedding("--seconds 2", dir, program::Options{"", prefix, false, true});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("no window could be opened"), std::string::npos) << run.err;
+}
+
 TEST(Program, LeadingSetsApplyBeforeStartUpAndSecondsEndTheRun) {
     ProgramRun run = runWedding("sets", "--seconds 2", "set soundState bool false\nwait 5\n");
     ASSERT_EQ(run.status, 0) << run.err;
