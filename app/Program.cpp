@@ -20,8 +20,10 @@
 #include "app/Autoplay.h"
 #include "app/Autoplay.h"
 #include "app/AutoplayStory.h"
+#include "app/BrowserLoop.h"
 #include "app/DemoScene.h"
 #include "app/Monkey.h"
+#include "app/Pointer.h"
 #include "app/Recorder.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptPlayer.h"
@@ -39,6 +41,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
+#include "engine/host/WebHost.h"
 #ifdef WEDDING_HAVE_JNI  // built when a JDK was found
 #include "engine/host/jni/JavaVm.h"
 #include "engine/host/jni/JniHost.h"
@@ -76,13 +79,14 @@ fs::path programDir() {
 
 // Sets up everything the game needs that is not the game.
 struct Session {
-    const Options& options;
+    const Options options;  // a copy: in the browser the run outlives main()
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<engine::Renderer> renderer;
     ScriptPlayer player;
     std::unique_ptr<Recorder> recorder;  // --record
     std::unique_ptr<Monkey> monkey;      // --monkey: plays instead of the script
     std::unique_ptr<Autoplay> autoplay;  // --autoplay: feeds the player the story's plans
+    std::optional<Story> story;          // the plans the autoplay and the monkey play from
     bool hasScript = false;
     std::string lastScreen;
     engine::Scene* lastScene = nullptr;
@@ -181,7 +185,11 @@ void installHost(const Options& o) {
         engine::log("java host: this build has no JNI (no JDK when it was configured), the desktop host answers");
 #endif
     }
+#ifdef __EMSCRIPTEN__
+    bridge.setBackend(std::make_unique<engine::WebHost>());
+#else
     bridge.setBackend(std::make_unique<engine::DesktopHost>());
+#endif
 }
 
 void configureEngine(const Options& o, const std::string& assetRoot) {
@@ -335,6 +343,23 @@ public:
         SDL_Delay(Uint32(std::max(1.0, std::floor(wait * 1000))));
     }
 
+    // The application goes to the background (minimised, the page hidden) or comes back.
+    void toBackground(bool background) {
+        auto* app = engine::Application::instance();
+        if (!app) return;
+        s_.record(background ? ScriptOp::Background : ScriptOp::Foreground);
+        if (background)
+            app->applicationDidEnterBackground();
+        else
+            app->applicationWillEnterForeground();
+    }
+
+    // The back key from elsewhere than the keyboard (the browser's back gesture).
+    void backKey() {
+        s_.record(ScriptOp::KeyBack);
+        Director::instance().eventDispatcher().dispatchKeyReleased(engine::KeyCode::Escape);
+    }
+
     // For the benchmark (WEDDING_FRAME_STATS in the environment): how many passes stepped a frame
     // and how many frames were presented.
     void printStats() const {
@@ -348,31 +373,15 @@ private:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             s_.display->handleEvent(e);
+            if (auto touch = pointer_.touch(e, *s_.display)) {
+                s_.record(touch->phase, touch->point);
+                if (touch->phase == ScriptOp::Down) dispatcher.dispatchTouchBegan(0, touch->point);
+                if (touch->phase == ScriptOp::Move) dispatcher.dispatchTouchMoved(0, touch->point);
+                if (touch->phase == ScriptOp::Up) dispatcher.dispatchTouchEnded(0, touch->point);
+                continue;
+            }
             switch (e.type) {
                 case SDL_QUIT: return 0;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        SDL_FPoint p = s_.display->windowToDesign(e.button.x, e.button.y);
-                        mouseDown_ = true;
-                        s_.record(ScriptOp::Down, {p.x, p.y});
-                        dispatcher.dispatchTouchBegan(0, {p.x, p.y});
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (mouseDown_) {
-                        SDL_FPoint p = s_.display->windowToDesign(e.motion.x, e.motion.y);
-                        s_.record(ScriptOp::Move, {p.x, p.y});
-                        dispatcher.dispatchTouchMoved(0, {p.x, p.y});
-                    }
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                        SDL_FPoint p = s_.display->windowToDesign(e.button.x, e.button.y);
-                        mouseDown_ = false;
-                        s_.record(ScriptOp::Up, {p.x, p.y});
-                        dispatcher.dispatchTouchEnded(0, {p.x, p.y});
-                    }
-                    break;
                 case SDL_KEYUP:
                     if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)
                         s_.record(ScriptOp::KeyBack);
@@ -384,16 +393,8 @@ private:
                     // Uncovered or resized: the next frame is drawn even if the scene stood still.
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                         s_.renderer->invalidate();
-                    if (auto* app = engine::Application::instance()) {
-                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                            s_.record(ScriptOp::Background);
-                            app->applicationDidEnterBackground();
-                        }
-                        if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                            s_.record(ScriptOp::Foreground);
-                            app->applicationWillEnterForeground();
-                        }
-                    }
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) toBackground(true);
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) toBackground(false);
                     break;
                 default: break;
             }
@@ -408,15 +409,28 @@ private:
     double pendingSec_ = 0;
     long long framesRun_ = 0;
     long long framesStepped_ = 0, framesPresented_ = 0;
-    bool mouseDown_ = false;
+    Pointer pointer_;
 };
 
+#ifndef __EMSCRIPTEN__  // the browser runs the passes itself (BrowserLoop)
 int runWindow(Session& s) {
     WindowLoop loop(s);
     int status;
     while ((status = loop.runOnce()) < 0) loop.restUntilNextStep();
     loop.printStats();
     return status;
+}
+#endif
+
+// After the last frame: what the run owes its files, then the engine shut down.
+int finishRun(Session& s, int code) {
+    if (s.monkey) std::fprintf(stderr, "%s\n", s.monkey->summary().c_str());
+    if (s.recorder) s.recorder->finish();
+    engine::deliverCaptures(true);
+    s.renderer.reset();
+    s.display.reset();
+    shutDown(code);
+    return code;
 }
 
 // How to play a recording back to the same result.
@@ -485,7 +499,8 @@ int runProgram(const Options& options) {
     markStartUpStep("main");
     limitAllocatorArenas();
     installStopSignals();
-    Session s(options);
+    auto session = std::make_unique<Session>(options);
+    Session& s = *session;
     std::vector<ScriptCommand> commands;
     if (!options.scriptFile.empty()) {
         std::string text, error;
@@ -527,7 +542,7 @@ int runProgram(const Options& options) {
     }
 
     const std::string assetRoot = findAssetRoot(options);
-    std::optional<Story> story;
+    std::optional<Story>& story = s.story;
     if (options.autoplay || options.monkeyEvents > 0) {
         std::string error;
         story = loadStory(findPlansDir(options, assetRoot), error);
@@ -561,15 +576,22 @@ int runProgram(const Options& options) {
     if (!options.headless) {
         // A window takes the GL driver most of the start-up to bring up: the game gets its
         // first screen ready on a worker meanwhile (nothing else touches the game until the join).
+#ifdef __EMSCRIPTEN__
+        prepareGame();  // the browser build has no threads
+        markStartUpStep("prepared");
+#else
         std::thread preparing([&prepareGame] {
             prepareGame();
             markStartUpStep("prepared");
             SDL_TLSCleanup();  // SDL frees its per-thread error text only for its own threads
         });
+#endif
         s.display = engine::Display::createWindow("Wedding Story", 960, 640, true);
         if (s.display) s.renderer = std::make_unique<engine::Renderer>(*s.display);
         markStartUpStep("display");
+#ifndef __EMSCRIPTEN__
         preparing.join();
+#endif
         if (!s.display) {
             std::fprintf(stderr, "no window could be opened; try --headless\n");
             shutDown(1);
@@ -585,14 +607,25 @@ int runProgram(const Options& options) {
         s.monkey = std::make_unique<Monkey>(options.monkeyEvents, options.seed.value_or(1), options.startLevel, *story);
         engine::trace::setObserver([&s](const engine::trace::Event& e) { s.monkey->heard(e); });
     }
-    int code = options.headless ? runHeadless(s) : runWindow(s);
-    if (s.monkey) std::fprintf(stderr, "%s\n", s.monkey->summary().c_str());
-    if (s.recorder) s.recorder->finish();
-    engine::deliverCaptures(true);
-    s.renderer.reset();
-    s.display.reset();
-    shutDown(code);
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        // The browser calls the passes after this returns: the session and the loop live on until the end.
+        Session* kept = session.release();
+        auto loop = std::make_shared<WindowLoop>(*kept);
+        browser::run({[loop] { return loop->runOnce(); }, [loop](bool hidden) { loop->toBackground(hidden); },
+                      [loop] { loop->backKey(); },
+                      [kept](int status) {
+                          finishRun(*kept, status);
+                          delete kept;
+                      }});
+        return 0;
+    }
+    const int code = finishRun(s, runHeadless(s));
+    browser::ended(code);
     return code;
+#else
+    return finishRun(s, options.headless ? runHeadless(s) : runWindow(s));
+#endif
 }
 
 }  // namespace wedding

@@ -36,8 +36,16 @@ protected:
     std::string contentType() const;
 
 private:
-    static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);
+#ifdef __EMSCRIPTEN__
+    // The browser build runs transfers on fetch (engine/net/web/FetchTransfer.cpp), which starts them from these.
+    friend struct FetchAccess;
+    std::string url_;
+    TransferLimits limits_;
+    std::string contentType_;
+#else
     const CurlLibrary* curl_;  // null when libcurl could not be loaded
+#endif
+    static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);
     CURL* easy_ = nullptr;
     std::size_t maxBodyBytes_;
     std::size_t received_ = 0;

@@ -12,7 +12,11 @@
 namespace engine {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr unsigned kMaxDecodeThreads = 1;  // the browser build has no threads: all on this one
+#else
 constexpr unsigned kMaxDecodeThreads = 8;
+#endif
 std::atomic<unsigned> chosenThreads{0};  // 0: the default
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/base/Trace.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TempFiles.h"
+#include "engine/base/Browser.h"
 
 namespace engine {
 
@@ -122,12 +123,20 @@ void fulfilCaptures(std::shared_ptr<SDL_Surface> frame) {
             job.written = readyResult(kNoFrame);
         } else {
             std::string path = job.request.path;
+#ifdef __EMSCRIPTEN__
+            // The browser build has no threads: written here, then kept on IndexedDB and, a photo, offered.
+            std::string why = writePngQuietly(frame.get(), path);
+            if (why.empty()) browser::persistFiles();
+            if (why.empty() && job.request.traced) browser::offerDownload(path);
+            job.written = readyResult(why);
+#else
             job.written = std::async(std::launch::async, [frame, path] {
                 std::string why = writePngQuietly(frame.get(), path);
                 // SDL keeps an error buffer per thread and frees it only for its own threads.
                 SDL_TLSCleanup();
                 return why;
             });
+#endif
         }
         inFlight().push_back(std::move(job));
     }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/base/Browser.h"
 #include "engine/settings/SettingsDb.h"
 
 namespace engine {
@@ -83,7 +84,9 @@ struct SettingsStore::Impl {
             values[key] = value;
             if (db) {
                 std::string why;
-                if (!db->write(key, value, why)) {
+                const bool written = db->write(key, value, why);
+                if (written) browser::persistFiles();  // the browser's copy on IndexedDB, right away
+                if (!written) {
                     if (db->lastFailureIsDamage() && !rebuilt) {
                         rebuild(why);
                     } else {

@@ -2,11 +2,12 @@
 # Fails on what would step around the layers or out of the build:
 #  - an include with "../" (it resolves beside the including file, not through
 #    the layer's include root, so it could reach any folder);
-#  - a .cpp that no CMakeLists.txt or cmake/*.cmake lists (it is never built).
+#  - a .cpp that no CMakeLists.txt, cmake/*.cmake or web/*.cmake lists (it is never built).
 set(folders engine src app tests bench fuzz)
 set(problems)
 
-file(GLOB lists ${ROOT}/CMakeLists.txt ${ROOT}/cmake/*.cmake)
+# web/*.cmake: the browser build's own sources (web/WebTargets.cmake).
+file(GLOB lists ${ROOT}/CMakeLists.txt ${ROOT}/cmake/*.cmake ${ROOT}/web/*.cmake)
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE more ${ROOT}/${folder}/CMakeLists.txt)
   list(APPEND lists ${more})

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The browser build tested in a real browser (what CI runs): builds it
+# (scripts/web-build.sh), serves it on 127.0.0.1 and drives Debian's Chromium
+# with playwright-core (from npm; it never downloads a browser):
+#   web/tests/trace.test.mjs  the page's headless autoplay gives the desktop's trace for the same seed
+#   web/tests/smoke.test.mjs  a window: sound after the first touch, the sound button, play, the tailor
+#                             shop, the settings kept for the next visit, a photo downloaded
+# Pictures and the page's trace go to out/web-tests/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+missing=()
+dpkg-query -W -f '${Status}' chromium 2>/dev/null | grep -q "install ok installed" || missing+=(chromium)
+# Node.js and npm may come from elsewhere than Debian: any on PATH will do.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+if ((${#missing[@]})); then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  echo "web-test: installing ${missing[*]}"
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+scripts/web-build.sh
+# The desktop program the trace is compared with (./test has built it in CI).
+if [[ -z "${WEDDING_NATIVE:-}" && ! -x build/release/wedding ]]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target wedding
+fi
+(cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
+cd web/tests
+exec node --test

@@ -1,0 +1,42 @@
+# The browser build's targets, after the top-level CMakeLists.txt defined the
+# shared ones: the network on fetch instead of libcurl, and `wedding` linked
+# as wedding.js + wedding.wasm for our own page (web/index.html), with the
+# assets packed into wedding.data.
+
+get_target_property(_net_sources engine_net SOURCES)
+list(FILTER _net_sources EXCLUDE REGEX "^net/(CurlLibrary|NetThread|Transfer)\\.cpp$")
+set_property(TARGET engine_net PROPERTY SOURCES ${_net_sources})
+target_sources(engine_net PRIVATE ${PROJECT_SOURCE_DIR}/engine/net/web/FetchTransfer.cpp)
+target_sources(engine_base PRIVATE ${PROJECT_SOURCE_DIR}/engine/base/Browser.cpp)
+target_sources(engine_host PRIVATE ${PROJECT_SOURCE_DIR}/engine/host/WebHost.cpp)
+target_sources(wedding_app PRIVATE ${PROJECT_SOURCE_DIR}/app/BrowserLoop.cpp)
+# Nothing calls the page's hooks from C++: in the program itself, so the linker keeps them.
+target_sources(wedding PRIVATE ${PROJECT_SOURCE_DIR}/app/BrowserHooks.cpp)
+
+set_target_properties(wedding PROPERTIES SUFFIX ".js")
+target_link_options(wedding PRIVATE
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sMAX_WEBGL_VERSION=2
+  -sMIN_WEBGL_VERSION=1
+  -sFULL_ES2=0
+  -sINVOKE_RUN=0
+  -sEXIT_RUNTIME=0
+  -sMODULARIZE=0
+  -sFORCE_FILESYSTEM=1
+  -sENVIRONMENT=web
+  -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"FS\",\"IDBFS\",\"ccall\",\"UTF8ToString\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"]"
+  # SDL's audio needs two of emscripten's JavaScript helpers (else Mix_OpenAudio throws and the
+  # canvas stays black); their names start with a $, which is kept from the shell in a file.
+  "@${CMAKE_CURRENT_LIST_DIR}/link-flags.rsp"
+  # The assets and the autoplay's plans packed into wedding.data (SHELL: keeps CMake from
+  # folding the repeated flag).
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/autoplay@/autoplay"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/demo")
+# The page and its script beside the program (copied again whenever they change).
+foreach(_page index.html page.js)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${_page} ${CMAKE_BINARY_DIR}/${_page} COPYONLY)
+endforeach()

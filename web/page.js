@@ -1,0 +1,86 @@
+// The page around the game: a progress bar while wedding.data comes, the
+// player's folder on IndexedDB, then the game; and what only the page sees
+// (hidden or shown, the browser's back gesture) handed to the game.
+//
+// The address may carry the game's options: ?seed=4, ?level=2, ?autoplay,
+// ?headless (the whole run at once on virtual time, as the desktop's
+// --headless; with ?trace it writes the trace to /trace.jsonl, read by the
+// tests through Module.trace()).
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas"); // SDL finds it by this id
+  const loading = document.getElementById("loading");
+  const bar = loading.firstElementChild;
+  const query = new URLSearchParams(location.search);
+  const dataDir = "/data";
+
+  function gameArguments() {
+    const args = ["--assets", "/assets", "--data-dir", dataDir];
+    for (const flag of ["headless", "autoplay", "strict-assets"])
+      if (query.has(flag)) args.push("--" + flag);
+    for (const option of ["seed", "level", "seconds", "promo-server", "more-apps-url"])
+      if (query.get(option)) args.push("--" + option, query.get(option));
+    if (query.has("trace")) args.push("--trace", "/trace.jsonl");
+    return args;
+  }
+
+  // The browser's back gesture comes as a step back in the page's history:
+  // one extra entry catches it and hands the game a back key instead.
+  function catchBackGesture() {
+    history.pushState({ wedding: true }, "");
+    addEventListener("popstate", () => {
+      if (Module.leaving) return;
+      history.pushState({ wedding: true }, "");
+      Module._wedding_back();
+    });
+  }
+
+  window.Module = {
+    canvas,
+    arguments: [],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      // "Downloading data... (done/total)"
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
+      if (m) bar.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))).toFixed(1) + "%";
+    },
+    monitorRunDependencies: () => {},
+    onRuntimeInitialized() {
+      bar.style.width = "100%";
+      FS.mkdirTree(dataDir);
+      FS.mount(IDBFS, {}, dataDir);
+      FS.syncfs(true, (error) => {
+        if (error) console.warn("wedding: the saved data could not be read", error);
+        loading.remove();
+        if (!query.has("headless")) {
+          catchBackGesture();
+          document.addEventListener("visibilitychange", () => Module._wedding_page_hidden(document.hidden ? 1 : 0));
+          canvas.focus();
+        }
+        Module.started = true;
+        Module.callMain(gameArguments());
+      });
+    },
+    // The game ended: headless, the run's status for the tests; in play, the
+    // player said yes to quitting, so the page steps back out of the game.
+    onGameExit(status) {
+      Module.exitStatus = status;
+      if (query.has("headless")) return;
+      Module.leaving = true;
+      if (history.length > 2) history.go(-2);
+      else location.reload();
+    },
+    // For the tests: where a node is on the page (CSS pixels of the viewport), what a setting holds.
+    nodeOnPage(name) {
+      const answer = Module.ccall("wedding_locate", "string", ["string"], [name]);
+      if (!answer) return null;
+      const [x, y] = answer.split(" ").map(Number);
+      const box = canvas.getBoundingClientRect();
+      return { x: box.left + (x / 960) * box.width, y: box.top + (1 - y / 640) * box.height };
+    },
+    setting: (key) => Module.ccall("wedding_setting", "string", ["string"], [key]),
+    trace: () => (FS.analyzePath("/trace.jsonl").exists ? FS.readFile("/trace.jsonl", { encoding: "utf8" }) : ""),
+  };
+})();

@@ -1,0 +1,163 @@
+// What the browser tests share: the build served on loopback, Debian's
+// Chromium started by playwright-core (never a downloaded browser), and the
+// audio the page plays, tapped where it leaves for the speakers.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { existsSync } from "node:fs";
+import { extname, join, normalize, resolve } from "node:path";
+import { execFileSync } from "node:child_process";
+import { chromium } from "playwright-core";
+
+export const root = resolve(import.meta.dirname, "../..");
+export const webDir = process.env.WEDDING_WEB_DIR || join(root, "build/web");
+export const outDir = process.env.WEDDING_WEB_OUT || join(root, "out/web-tests");
+
+const types = {
+  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".png": "image/png",
+};
+
+// Plain static files, as any web server would give them (no special headers).
+export async function serve() {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = normalize(join(webDir, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(webDir) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const body = await readFile(file);
+    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" }).end(body);
+  });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+function chromiumPath() {
+  if (process.env.WEDDING_CHROMIUM) return process.env.WEDDING_CHROMIUM;
+  return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+// Flags: WebGL on SwiftShader without a GPU, and none of the browser's own
+// network traffic (this machine reaches nothing outside).
+const args = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-background-networking",
+  "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"];
+
+export function launch() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// A browser with its own profile folder that a second launch finds again (IndexedDB).
+export function launchWithProfile(profileDir) {
+  return chromium.launchPersistentContext(profileDir, {
+    executablePath: chromiumPath(), headless: true, args, viewport: { width: 1200, height: 700 },
+    acceptDownloads: true,
+  });
+}
+
+// Before the page's scripts: every sound that reaches the speakers also goes
+// through an analyser, and window.audioPeak() says the loudest sample of the last
+// few milliseconds. Headless Chromium lets any page play sound at once (and
+// counts the page as touched from the start, whatever --autoplay-policy
+// says), so the rule a phone's browser keeps is kept here: an audio context
+// starts suspended and resumes only once a real input event (a click, a
+// touch, a key) has reached the page.
+export function tapAudio(page) {
+  return page.addInitScript(() => {
+    let touched = false;
+    for (const type of ["pointerdown", "mousedown", "touchstart", "keydown"])
+      window.addEventListener(type, (e) => { if (e.isTrusted) touched = true; }, true);
+    const Context = window.AudioContext;
+    class TouchFirstContext extends Context {
+      constructor(...options) {
+        super(...options);
+        if (!touched) super.suspend();
+      }
+      resume() {
+        if (touched) return super.resume();
+        return Promise.reject(new DOMException("no touch yet", "NotAllowedError"));
+      }
+    }
+    window.AudioContext = window.webkitAudioContext = TouchFirstContext;
+
+    const connect = AudioNode.prototype.connect;
+    const analysers = [];
+    AudioNode.prototype.connect = function (target, ...rest) {
+      const result = connect.call(this, target, ...rest);
+      if (target instanceof AudioDestinationNode) {
+        const analyser = this.context.createAnalyser();
+        analyser.fftSize = 2048;
+        connect.call(this, analyser);
+        analysers.push(analyser);
+      }
+      return result;
+    };
+    window.audioPeak = () => {
+      let peak = 0;
+      for (const a of analysers) {
+        const samples = new Float32Array(a.fftSize);
+        a.getFloatTimeDomainData(samples);
+        for (const v of samples) peak = Math.max(peak, Math.abs(v));
+      }
+      return peak;
+    };
+  });
+}
+
+// The loudest the page played over `ms`, sampled every 50 ms.
+export async function loudest(page, ms) {
+  let peak = 0;
+  for (let t = 0; t < ms; t += 50) {
+    peak = Math.max(peak, await page.evaluate(() => window.audioPeak()));
+    await page.waitForTimeout(50);
+  }
+  return peak;
+}
+
+// The trace the page's game has written so far, as events.
+export async function traceEvents(page) {
+  const text = await page.evaluate(() => window.Module.trace());
+  return text.split("\n").filter(Boolean).map((line) => JSON.parse(line));
+}
+
+export async function waitForScene(page, name, timeout = 30000) {
+  const until = Date.now() + timeout;
+  while (Date.now() < until) {
+    if ((await traceEvents(page)).some((e) => e.ev === "scene" && e.name === name)) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`the scene ${name} never came`);
+}
+
+// A touch where the node is, as a finger would (a mouse click at its page point).
+export async function tapNode(page, name) {
+  const at = await page.evaluate((n) => window.Module.nodeOnPage(n), name);
+  if (!at) throw new Error(`no node ${name} on the page`);
+  await page.mouse.click(at.x, at.y);
+}
+
+export const PNG_MAGIC = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+
+// Two screenshots compared in the page's own canvas: how many distinct colours
+// the first has (a blank page has one or two) and the share of pixels that differ.
+export function comparePictures(page, first, second) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [pa, pb] = [await pixels(a), await pixels(b)];
+    const colours = new Set();
+    let changed = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      colours.add((pa[i] << 16) | (pa[i + 1] << 8) | pa[i + 2]);
+      const d = Math.abs(pa[i] - pb[i]) + Math.abs(pa[i + 1] - pb[i + 1]) + Math.abs(pa[i + 2] - pb[i + 2]);
+      if (d > 48) changed++;
+    }
+    return { colours: colours.size, changed: changed / (pa.length / 4) };
+  }, [first.toString("base64"), second.toString("base64")]);
+}
