@@ -6,6 +6,7 @@
 #include "engine/layout/Timeline.h"
 #include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
+#include "levels/wedding/WeddingTimings.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -20,10 +21,11 @@ void GamePlaySceneWedding::tapKnife(Vec2 point) {
     rootTimeline_->stop();
     rootTimeline_->play("CuttingCake", false);
     // Touches stay free while the knife cuts; the first piece is offered at the end.
-    runAction(seq(wait(0.3333), sound("sounds/knife.mp3"),  //
-                  wait(2.0), call([this] { music_.stopAllEffect(); }),  //
-                  wait(1.0), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),  //
-                  wait(1.0), anim(rootTimeline_, "cakeAni0", true), call([this] { cake_[0].arm(); })));
+    using wedding::timing::kCut;
+    runAction(seq(wait(kCut.sound), sound("sounds/knife.mp3"),  //
+                  wait(kCut.hush), call([this] { music_.stopAllEffect(); }),  //
+                  wait(kCut.couple), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),  //
+                  wait(kCut.piece), anim(rootTimeline_, "cakeAni0", true), call([this] { cake_[0].arm(); })));
     knifeEnabled_ = false;
 }
 
@@ -43,6 +45,8 @@ void GamePlaySceneWedding::carryCake(Vec2 point) {
 }
 
 void GamePlaySceneWedding::eatCake(int i) {
+    using wedding::timing::kBite;
+    using wedding::timing::kRingComes;
     setSceneLocked(true);
     rootTimeline_->play(numbered("Eating", i), false);
     // Piece 0 is the bride's, piece 1 the groom's.
@@ -52,12 +56,12 @@ void GamePlaySceneWedding::eatCake(int i) {
         next = seq(unlock(), anim(rootTimeline_, "cakeAni1", true), call([this] { cake_[1].arm(); }));
     } else {
         next = seq(anim(rootTimeline_, "RemoveTable"),  //
-                   wait(1.0), unlock(), call([this] { ringBg_->runAction(fadeIn(1.0)); }),  //
-                   wait(1.5), chime(), anim(ringTimeline_, "ringAni0", true), call([this] { ring_.arm(); }));
+                   wait(kRingComes.unlock), unlock(), call([this] { ringBg_->runAction(fadeIn(1.0)); }),  //
+                   wait(kRingComes.ring), chime(), anim(ringTimeline_, "ringAni0", true), call([this] { ring_.arm(); }));
     }
-    runAction(seq(wait(0.3333), sound("sounds/eat1.mp3"), bite,  //
-                  wait(1.0), chime(), voice(), burst(),  //
-                  wait(2.0), next));
+    runAction(seq(wait(kBite.bite), sound("sounds/eat1.mp3"), bite,  //
+                  wait(kBite.cheer), chime(), voice(), burst(),  //
+                  wait(kBite.next), next));
 }
 
 void GamePlaySceneWedding::releaseCake() {

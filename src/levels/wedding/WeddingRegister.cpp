@@ -6,6 +6,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
+#include "levels/wedding/WeddingTimings.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -44,11 +45,12 @@ void GamePlaySceneWedding::finishWriting() {
     setSceneLocked(true);
     pen_.finish();
     pen_.node()->runAction(moveTo(kLockedHomeSec, kPenHome));
-    runAction(seq(wait(0.5), chime(), voice(), burst(),  //
-                  wait(2.0), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),
+    using wedding::timing::kSigned;
+    runAction(seq(wait(kSigned.cheer), chime(), voice(), burst(),  //
+                  wait(kSigned.pen), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),
                   anim(rootTimeline_, "PenRemvoe"),  //
-                  wait(1.0), sound("sounds/cake-cutstr.mp3"), unlock(), anim(rootTimeline_, "TableCome"),  //
-                  wait(1.5), anim(rootTimeline_, "kniefAni", true), call([this] { knifeEnabled_ = true; })));
+                  wait(kSigned.unlock), sound("sounds/cake-cutstr.mp3"), unlock(), anim(rootTimeline_, "TableCome"),  //
+                  wait(kSigned.knife), anim(rootTimeline_, "kniefAni", true), call([this] { knifeEnabled_ = true; })));
 }
 
 void GamePlaySceneWedding::releasePen() {

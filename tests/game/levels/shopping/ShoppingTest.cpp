@@ -175,9 +175,9 @@ TEST_F(ShoppingTest, AStrokeIsIgnoredWhileAnotherToolIsArmed) {
     tap(at("chalk"));
     EXPECT_EQ(count("anim", "name", "chalkMove1"), 1u) << "a second tap during the stroke does nothing";
     EXPECT_FALSE(events("effect", "file", "sounds/shopping/chalk.mp3").empty());
-    step(2.4);
+    step(shopping::timing::kStrokeSec - 1.0 + 0.07);
     EXPECT_FALSE(events("effects-stop-all").empty()) << "the chalk sound ends with the stroke";
-    step(1.0);
+    step(shopping::timing::kStrokeBeatSec);
     EXPECT_TRUE(level->chalkArmed(1));
     EXPECT_FALSE(level->scissorArmed(0));
 }
@@ -348,14 +348,14 @@ TEST_F(ShoppingTest, TheMachineWaitsForTheCardAndThePopupOpensOnce) {
 
     drag(at("card"), at("dummyAtm"), 30);
     EXPECT_EQ(count("anim", "name", "cardMove"), 1u);
-    step(2.8);
+    step(shopping::timing::kCardReadSec + shopping::timing::kAtmOfferSec + 0.1);
     ASSERT_TRUE(level->atmArmed());
     clearEvents();
     tap(at("dummyAtm"));
     tap(at("dummyAtm"));
     EXPECT_EQ(count("anim", "name", "moneyOut"), 1u);
     EXPECT_EQ(count("effect", "file", "sounds/shopping/receipt.mp3"), 1u);
-    step(3.4);
+    step(shopping::timing::kReceiptSec + 0.07);
     EXPECT_TRUE(node("leftHandBone/money")->isVisible());
     EXPECT_FALSE(events("effects-stop-all").empty()) << "the receipt sound stops";
     step(1.1);

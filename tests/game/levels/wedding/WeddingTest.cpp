@@ -17,6 +17,12 @@
 namespace {
 
 using engine::Vec2;
+using wedding::timing::kArrival;
+using wedding::timing::kBite;
+using wedding::timing::kButtonsReadySec;
+using wedding::timing::kCut;
+using wedding::timing::kRingComes;
+using wedding::timing::kSigned;
 
 // Places from the layout, in scene coordinates.
 constexpr Vec2 kOnTheBook[2] = {{400, 142}, {480, 142}};
@@ -55,15 +61,15 @@ protected:
 
     // ---- the stages, played as a child would ----
     void dressInTheFirstSuit() {
-        step(wedding::timing::kButtonsReadySec + 0.1);
+        step(kButtonsReadySec + 0.1);
         tap("DressUpBg/btn0");
         dropOn(slot(0), centreOf("DressUpBg/applyitem0"));
-        step(0.6);
+        step(PickCarrier::kSettleSec + 0.1);
     }
     void arrive() {
         dressInTheFirstSuit();
         tap("DressUpBg/tickbtn");
-        step(wedding::timing::kArrival.total() + 0.07);
+        step(kArrival.total() + 0.07);
     }
     // Holds the pen and rubs it over the book `moves` times.
     void write(int moves, bool letGo = true) {
@@ -78,19 +84,19 @@ protected:
     void sign() {
         arrive();
         write(241);
-        step(5.1);
+        step(kSigned.total() + 0.1);
     }
     void cut() {
         sign();
         tap("knief");
-        step(4.4);
+        step(kCut.total() + 0.07);
     }
     void feedBoth() {
         cut();
         dropOn("cakeitem0", "cakedummy0");
-        step(3.4);
+        step(kBite.total() + 0.07);
         dropOn("cakeitem1", "cakedummy1");
-        step(5.9);
+        step(kBite.total() + kRingComes.total() + 0.07);
     }
 };
 
@@ -123,8 +129,8 @@ TEST_F(WeddingTest, TheVenueWearsTheDecorationsOfLevelThree) {
 
 TEST_F(WeddingTest, ASuitDroppedOnTheGroomIsPutOnAndBringsTheTick) {
     start();
-    step(2.4);
-    EXPECT_FALSE(level->dressButtonsEnabled(0)) << "the buttons answer 2.5 s after the entrance";
+    step(kButtonsReadySec - 0.1);
+    EXPECT_FALSE(level->dressButtonsEnabled(0)) << "the buttons answer a while after the entrance";
     step(0.2);
     ASSERT_TRUE(level->dressButtonsEnabled(0));
     EXPECT_EQ(level->frame().camera()->scale(), 1.0f);
@@ -137,7 +143,7 @@ TEST_F(WeddingTest, ASuitDroppedOnTheGroomIsPutOnAndBringsTheTick) {
     dropOn(slot(1), centreOf("DressUpBg/applyitem0"));
     EXPECT_TRUE(level->sceneLocked());
     EXPECT_FALSE(part("DressUpBg/grid")->isVisible());
-    step(0.6);
+    step(PickCarrier::kSettleSec + 0.1);
     EXPECT_FALSE(level->sceneLocked());
     EXPECT_FALSE(part("DressUpBg/itemMove")->isVisible());
     const std::string bones = "Boy/MainBone/";
@@ -154,7 +160,7 @@ TEST_F(WeddingTest, ASuitDroppedOnTheGroomIsPutOnAndBringsTheTick) {
 
 TEST_F(WeddingTest, AGarmentLetGoOffTheGroomVanishesAndTheTickStaysAway) {
     start();
-    step(2.6);
+    step(kButtonsReadySec + 0.1);
     tap("DressUpBg/btn1");
     down(slot(0));
     stepFrames(1);
@@ -177,7 +183,7 @@ TEST_F(WeddingTest, AGarmentLetGoOffTheGroomVanishesAndTheTickStaysAway) {
 
 TEST_F(WeddingTest, ShoesOpenOnTheKeptPageAndReplaceBothShoes) {
     start();
-    step(2.6);
+    step(kButtonsReadySec + 0.1);
     tap("DressUpBg/btn0");
     clearEvents();
     tap("DressUpBg/grid/girdbtn1");
@@ -188,7 +194,7 @@ TEST_F(WeddingTest, ShoesOpenOnTheKeptPageAndReplaceBothShoes) {
     EXPECT_TRUE(level->picker().item(2, 1, 0)->isVisible());
     EXPECT_FALSE(level->picker().item(2, 0, 0)->isVisible());
     dropOn(slot(0), centreOf("DressUpBg/applyitem2"));
-    step(0.6);
+    step(PickCarrier::kSettleSec + 0.1);
     EXPECT_EQ(level->dressItemIndex(), 3);
     const std::string legs = "Boy/MainBone/";
     EXPECT_EQ(picture(legs + "RightlegBone1/RightlegBone2/RightShoes"), "BoyDressup/Applieditem3/4.png");
@@ -209,17 +215,18 @@ TEST_F(WeddingTest, TheTickEndsTheDressUpAndTheArrivalOffersThePen) {
     for (int c = 0; c < 3; ++c) EXPECT_FALSE(level->dressButtonsEnabled(c));
 
     // Locked through the walk: even home does nothing.
+    const double free = kArrival.cheer + kArrival.walkOut + kArrival.gateOpens + kArrival.coupleSteps + kArrival.unlock;
     step(2);
     tap(level->frame().home()->position());
-    step(6.2);
+    step(free - 2 - 0.13);
     EXPECT_EQ(screen(), "GamePlaySceneWedding");
     EXPECT_TRUE(level->sceneLocked());
     step(0.2);
-    EXPECT_FALSE(level->sceneLocked()) << "free 8.33 s after the tick";
+    EXPECT_FALSE(level->sceneLocked()) << "free once the couple has come";
     EXPECT_EQ(part("DecoBg/Boy")->localZOrder(), 1);
     EXPECT_EQ(part("DecoBg/Girl")->localZOrder(), 1);
     EXPECT_FALSE(level->penEnabled());
-    step(3.0);
+    step(kArrival.total() - free);
     EXPECT_TRUE(level->penEnabled());
     EXPECT_EQ(timeline({"anim"}),
               (std::vector<std::string>{"anim:DressUpBg.RemoveButton", "anim:Wedding.csb.BoyMoveOut",
@@ -262,14 +269,15 @@ TEST_F(WeddingTest, ThePencilSoundsOnlyOverTheBookAndWritingGoesOnAfterALetGo) {
     EXPECT_FALSE(level->penEnabled());
     for (const char* line : {"Book/text0", "Book/text1", "Book/text2"}) EXPECT_EQ(part(line)->opacity(), 255);
     EXPECT_TRUE(level->sceneLocked());
-    step(3.4);
+    const double free = kSigned.cheer + kSigned.pen + kSigned.unlock;
+    step(free - 0.1);
     EXPECT_TRUE(level->sceneLocked()) << "touches wait for the table";
     step(0.2);
     EXPECT_FALSE(level->sceneLocked());
-    step(1.3);
+    step(kSigned.knife - 0.2);
     EXPECT_FALSE(level->knifeEnabled());
     step(0.2);
-    EXPECT_TRUE(level->knifeEnabled()) << "5 s after the last stroke";
+    EXPECT_TRUE(level->knifeEnabled()) << "once the table has come";
 }
 
 TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
@@ -280,7 +288,7 @@ TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
     tap("knief");
     EXPECT_EQ(played("Wedding.csb", "CuttingCake"), 1) << "the knife cuts once";
     EXPECT_FALSE(level->sceneLocked()) << "the cutting leaves touches free";
-    step(4.2);
+    step(kCut.total() - 0.13);
     EXPECT_FALSE(level->cakeEnabled(0));
     step(0.2);
     ASSERT_TRUE(level->cakeEnabled(0));
@@ -302,21 +310,21 @@ TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
     dropOn("cakeitem0", "cakedummy0");
     EXPECT_FALSE(level->cakeEnabled(0));
     EXPECT_EQ(played("Wedding.csb", "Eating0"), 1);
-    step(0.4);
+    step(kBite.bite + 0.07);
     EXPECT_EQ(played("WeddingGirl.csb", "Eating"), 1) << "the bride eats piece 0";
-    step(3.0);
+    step(kBite.total() - kBite.bite);
     ASSERT_TRUE(level->cakeEnabled(1));
     down(level->kCakeHome[0]);
     EXPECT_FALSE(level->cakeDragging(0)) << "piece 0 is eaten";
     up(level->kCakeHome[0]);
 
     dropOn("cakeitem1", "cakedummy1");
-    step(0.4);
+    step(kBite.bite + 0.07);
     EXPECT_EQ(played("WeddingBoy.csb", "MainAni0"), 1) << "the groom eats piece 1";
-    step(5.3);
+    step(kBite.total() + kRingComes.total() - kBite.bite - 0.2);
     EXPECT_FALSE(level->ringEnabled());
     step(0.2);
-    EXPECT_TRUE(level->ringEnabled()) << "5.83 s after the groom's piece";
+    EXPECT_TRUE(level->ringEnabled()) << "once the table has gone";
     EXPECT_EQ(part("RingBg")->opacity(), 255);
     EXPECT_EQ(played("Wedding.csb", "RemoveTable"), 1);
 }
@@ -360,15 +368,15 @@ TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
 // He walks out to the ceremony in what the child dressed him in, every garment of it.
 TEST_F(WeddingTest, TheGroomArrivesInWhatHeWasDressedIn) {
     start();
-    step(wedding::timing::kButtonsReadySec + 0.1);
+    step(kButtonsReadySec + 0.1);
     tap("DressUpBg/btn0");
     dropOn(slot(1), centreOf("DressUpBg/applyitem0"));  // the second suit
-    step(0.6);
+    step(PickCarrier::kSettleSec + 0.1);
     tap("DressUpBg/btn2");
     dropOn(slot(2), centreOf("DressUpBg/applyitem2"));  // the third shoes
-    step(0.6);
+    step(PickCarrier::kSettleSec + 0.1);
     tap("DressUpBg/tickbtn");
-    step(wedding::timing::kArrival.total() + 0.07);
+    step(kArrival.total() + 0.07);
     ASSERT_TRUE(level->penEnabled());
     const std::string venue = "DecoBg/Boy/MainBone/", room = "Boy/MainBone/";
     EXPECT_EQ(picture(venue + "BodyBone/coatupper"), "BoyDressup/Applieditem1/2.png");
