@@ -5,6 +5,7 @@
 #   web/tests/trace.test.mjs  the page's headless autoplay gives the desktop's trace for the same seed
 #   web/tests/smoke.test.mjs  a window: sound after the first touch, the sound button, play, the tailor
 #                             shop, the settings kept for the next visit, a photo downloaded
+#   web/tests/input.test.mjs  a finger taps once (no made-up mouse taps), the back gesture and Escape
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
