@@ -69,12 +69,13 @@ void GamePlaySceneBreakfast::tapOven(Vec2 point) {
     music_.playEffect("sounds/selection.mp3");
     batterTimeline_->stop();
     batterTimeline_->play("OvenRun", false);
-    runAction(seq(wait(0.5), sound(kGrinder, true),  //
-                  wait(4.0), hush(),                  //
-                  wait(1.0), reward(),                //
-                  wait(2.0), praise(), voice(),       //
-                  wait(1.0), anim(kitchenTimeline_, "RemoveCakeBg"),
-                  wait(2.0), anim(cuttingTimeline_, "KniefAni0", true), call([this] { knifeArmed_ = true; })));
+    constexpr timing::Oven o = timing::kOven;
+    runAction(seq(wait(o.sound), sound(kGrinder, true),  //
+                  wait(o.bake), hush(),                  //
+                  wait(o.reward), reward(),              //
+                  wait(o.praise), praise(), voice(),     //
+                  wait(o.panelGoes), anim(kitchenTimeline_, "RemoveCakeBg"),
+                  wait(o.knife), anim(cuttingTimeline_, "KniefAni0", true), call([this] { knifeArmed_ = true; })));
     // Once only.
     batter_.machineArmed = false;
 }

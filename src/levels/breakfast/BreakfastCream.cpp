@@ -18,21 +18,22 @@ void GamePlaySceneBreakfast::tapKnife(Vec2 point) {
     if (!knifeArmed_ || !hits(knife_, point)) return;
     cuttingTimeline_->stop();
     cuttingTimeline_->play("KniefCutting" + std::to_string(cutCount_), false);
+    constexpr timing::Cut c = timing::kCut;
     // The second cut ends the board; the first brings the next fruit.
     FinitePtr next = cutCount_ == 1
                          ? seq(anim(kitchenTimeline_, "RemoveCuttingBg"),  //
-                               wait(2.0), unlock(), anim(creamTimeline_, "itemAni0", true),
+                               wait(c.next), unlock(), anim(creamTimeline_, "itemAni0", true),
                                call([this] { cream_.items[0].arm(); }))
                          : seq(unlock(), anim(cuttingTimeline_, "RemoveCuttingBroad"),  //
-                               wait(2.0), call([this] {
+                               wait(c.next), call([this] {
                                    ++cutCount_;
                                    cuttingTimeline_->play("KniefAni1", true);
                                    knifeArmed_ = true;
                                }));
-    runAction(seq(wait(0.5), sound("sounds/knife.mp3", true),  //
-                  wait(1.5), hush(),                            //
-                  wait(1.0), praise(), reward(),                //
-                  wait(2.0), next));
+    runAction(seq(wait(c.sound), sound("sounds/knife.mp3", true),  //
+                  wait(c.cut), hush(),                              //
+                  wait(c.praise), praise(), reward(),               //
+                  wait(c.goes), next));
     knifeArmed_ = false;
 }
 
@@ -58,17 +59,18 @@ void GamePlaySceneBreakfast::tapStove(Vec2 point) {
     music_.playEffect("sounds/selection.mp3");
     creamTimeline_->stop();
     creamTimeline_->play("StoveRun", false);
-    runAction(seq(wait(0.3333), sound("sounds/stove-1.mp3", true),  //
-                  wait(4.5), hush(),                                 //
-                  wait(1.0), reward(),                               //
-                  wait(2.0), praise(), voice(),                      //
-                  wait(1.0), anim(creamTimeline_, "PasteDropinCon"),  //
-                  wait(1.0), sound("sounds/dragging-items (2).mp3"),  //
-                  wait(2.0), hush(), reward(),                       //
-                  wait(2.0), praise(), voice(),                      //
-                  wait(1.0), anim(kitchenTimeline_, "RemoveCreamBg"),  //
-                  wait(2.0), anim(decoTimeline_, "BUttonComing"),    //
-                  wait(1.5), anim(decoTimeline_, "ButtonAni", true), call([this] {
+    constexpr timing::Stove s = timing::kStove;
+    runAction(seq(wait(s.sound), sound("sounds/stove-1.mp3", true),         //
+                  wait(s.cook), hush(),                                      //
+                  wait(s.reward), reward(),                                  //
+                  wait(s.praise), praise(), voice(),                         //
+                  wait(s.paste), anim(creamTimeline_, "PasteDropinCon"),     //
+                  wait(s.drop), sound("sounds/dragging-items (2).mp3"),      //
+                  wait(s.filled), hush(), reward(),                          //
+                  wait(s.praiseAgain), praise(), voice(),                    //
+                  wait(s.panelGoes), anim(kitchenTimeline_, "RemoveCreamBg"),  //
+                  wait(s.buttonsCome), anim(decoTimeline_, "BUttonComing"),  //
+                  wait(s.buttonsReady), anim(decoTimeline_, "ButtonAni", true), call([this] {
                       for (int c = 0; c < 3; ++c) picker_.setCategoryAvailable(c, true);
                       // The camera waits for the cake to be ready for a photo.
                       frame_.camera()->setScale(1);

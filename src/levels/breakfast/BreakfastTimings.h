@@ -26,4 +26,33 @@ inline constexpr double kOvenDoorSec = 2.5;
 // The cream: poured, then two things dropped in.
 inline constexpr Beats kCream[3] = {{0.5, 3.5, 2.0, 0.5}, {0, 1.0, 2.0, 0.5}, {0, 1.0, 2.0, 0.5}};
 
+// The oven: its sound starts, the baking ends, the reward, the praise, the
+// baking panel goes, and the knife is offered.
+struct Oven {
+    double sound, bake, reward, praise, panelGoes, knife;
+    constexpr double total() const { return sound + bake + reward + praise + panelGoes + knife; }
+};
+inline constexpr Oven kOven{0.5, 4.0, 1.0, 2.0, 1.0, 2.0};
+
+// A cut: the knife's sound starts, the cut ends, the praise, the board (after
+// the first cut) or the cutting panel (after the second) goes, and the knife
+// (or the cream's first thing) is offered.
+struct Cut {
+    double sound, cut, praise, goes, next;
+    constexpr double total() const { return sound + cut + praise + goes + next; }
+};
+inline constexpr Cut kCut{0.5, 1.5, 1.0, 2.0, 2.0};
+
+// The stove: its sound starts, the cooking ends, the reward, the praise, the
+// paste drops into the piping bag, its sound, the bag is filled (a reward),
+// the praise, the cream panel goes, the decoration buttons come and answer.
+struct Stove {
+    double sound, cook, reward, praise, paste, drop, filled, praiseAgain, panelGoes, buttonsCome, buttonsReady;
+    constexpr double total() const {
+        return sound + cook + reward + praise + paste + drop + filled + praiseAgain + panelGoes + buttonsCome +
+               buttonsReady;
+    }
+};
+inline constexpr Stove kStove{0.3333, 4.5, 1.0, 2.0, 1.0, 1.0, 2.0, 2.0, 1.0, 2.0, 1.5};
+
 }  // namespace breakfast::timing

@@ -80,12 +80,12 @@ protected:
     }
     void bake() {
         tap("CakeBg/item5");
-        step(10.6);
+        step(timing::kOven.total() + 0.1);
     }
     void cutTwice() {
         for (int i = 0; i < 2; ++i) {
             tap("CuttingBg/Knief");
-            step(7.1);
+            step(timing::kCut.total() + 0.1);
         }
     }
     void playCream() {
@@ -101,7 +101,7 @@ protected:
         cutTwice();
         playCream();
         tap("creamBg/item3");
-        step(18.5);
+        step(timing::kStove.total() + 0.17);
     }
 
     // The picker's shown items as (category, number).
@@ -210,10 +210,13 @@ TEST_F(BreakfastTest, EachBatterThingLocksTheSceneForItsOwnLengthWithItsOwnSound
         bool loop;
         double lengthSec;
     };
+    // The tin's sequence also opens the oven door.
     const Case cases[5] = {
-        {"sounds/sugar-pouring.mp3", false, 6.5},  {"sounds/sugar-pouring.mp3", true, 6.0},
-        {"sounds/pouring-liquid.mp3", true, 6.0},  {"sounds/grander.mp3", true, 7.0},
-        {"sounds/dragging-items (2).mp3", false, 7.0},
+        {"sounds/sugar-pouring.mp3", false, timing::kBatter[0].total()},
+        {"sounds/sugar-pouring.mp3", true, timing::kBatter[1].total()},
+        {"sounds/pouring-liquid.mp3", true, timing::kBatter[2].total()},
+        {"sounds/grander.mp3", true, timing::kBatter[3].total()},
+        {"sounds/dragging-items (2).mp3", false, timing::kBatter[4].total() + timing::kOvenDoorSec},
     };
     for (int n = 0; n < 5; ++n) {
         SCOPED_TRACE("batter item " + std::to_string(n));
@@ -260,7 +263,7 @@ TEST_F(BreakfastTest, TheOvenBakesOnceAndThenTheKnifeIsHinted) {
     step(1.0);
     tap("CakeBg/item5");
     EXPECT_EQ(played("CakeBg", "OvenRun"), 1);
-    step(9.4);
+    step(timing::kOven.total() - 1.0 - 0.1);
     EXPECT_EQ(played("Breakfast.csb", "RemoveCakeBg"), 1);
     EXPECT_FALSE(level->knifeArmed());
     step(0.2);
@@ -276,23 +279,24 @@ TEST_F(BreakfastTest, TheKnifeCutsTwiceThenTheCreamIsHinted) {
     EXPECT_EQ(lastAnim("CuttingBg"), "KniefCutting0");
     EXPECT_FALSE(level->knifeArmed());
     EXPECT_EQ(level->cutCount(), 0);
+    const double goes = timing::kCut.total() - timing::kCut.next;
     step(1.0);
     tap("CuttingBg/Knief");  // busy cutting: ignored
     EXPECT_EQ(played("CuttingBg", "KniefCutting0"), 1);
-    step(4.1);
+    step(goes - 1.0 + 0.1);
     EXPECT_EQ(played("CuttingBg", "RemoveCuttingBroad"), 1);
     EXPECT_EQ(level->cutCount(), 0);
-    step(2.0);
+    step(timing::kCut.next);
     EXPECT_EQ(level->cutCount(), 1);
     EXPECT_TRUE(level->knifeArmed());
     EXPECT_EQ(lastAnim("CuttingBg"), "KniefAni1 loop");
 
     tap("CuttingBg/Knief");
     EXPECT_EQ(lastAnim("CuttingBg"), "KniefCutting1");
-    step(5.1);
+    step(goes + 0.1);
     EXPECT_EQ(played("Breakfast.csb", "RemoveCuttingBg"), 1);
     EXPECT_EQ(played("CuttingBg", "RemoveCuttingBroad"), 1);
-    step(2.0);
+    step(timing::kCut.next);
     EXPECT_TRUE(level->creamArmed(0));
     EXPECT_FALSE(level->knifeArmed());
     EXPECT_EQ(level->cutCount(), 1);
