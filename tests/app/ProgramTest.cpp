@@ -88,6 +88,30 @@ TEST(Program, AWindowRunWithoutADisplayEndsWithStatusOne) {
     EXPECT_NE(run.err.find("no window could be opened"), std::string::npos) << run.err;
 }
 
+// A window under a virtual display: the main menu is made ready on a worker while the window
+// opens; the script's leading sets still come first, and only stepped frames are presented.
+TEST(Program, AWindowRunGetsItsMenuReadyBesideTheDisplayAndPresentsOnlySteppedFrames) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    const std::string prefix =
+        "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy WEDDING_FRAME_STATS=1 ";
+    ProgramRun run = program::runWedding("--seconds 1", scratch("window"),
+                                         program::Options{"set soundState bool false\nwait 5\n", prefix, false, true});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.of("music").empty()) << "sound was off before the main menu was built";
+    auto scenes = run.of("scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes[0]["name"], "MainMenu");
+    for (const char* step : {" prepared ", " display ", " presented "})
+        EXPECT_NE(run.err.find(step), std::string::npos) << step << " in " << run.err;
+    long long stepped = 0, presented = 0;
+    size_t at = run.err.find("frames: ");
+    ASSERT_NE(at, std::string::npos) << run.err;
+    ASSERT_EQ(2, std::sscanf(run.err.c_str() + at, "frames: %lld stepped passes, %lld presented", &stepped, &presented));
+    EXPECT_GE(stepped, 10);  // 30 frames; a slow machine steps some passes twice
+    EXPECT_GE(presented, 1);
+    EXPECT_LE(presented, stepped + 1) << "the first frame, then at most one a stepped pass";
+}
+
 TEST(Program, LeadingSetsApplyBeforeStartUpAndSecondsEndTheRun) {
     ProgramRun run = runWedding("sets", "--seconds 2", "set soundState bool false\nwait 5\n");
     ASSERT_EQ(run.status, 0) << run.err;
