@@ -31,7 +31,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         music_.playEffect("sounds/selection.mp3");
         gridBtn_[0]->stopAllActions();
         bookSplash_->setVisible(true);
-        runAction(seq(wait(1.0), call([this] {
+        runAction(seq(wait(timing::kBookOpensSec), call([this] {
                           pointAt(kBookHint);
                           closeBookArmed_ = true;
                       })));
@@ -61,7 +61,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         book1_->setVisible(false);
         venueTimeline_->gotoFrameAndPause(185);
         hideHint();
-        runAction(seq(wait(1.0), offerStep(1)));
+        runAction(seq(wait(timing::kStepAfterPageSec), offerStep(1)));
     }
 
     if (stepButtonHit(1, point)) {
@@ -135,5 +135,5 @@ void GamePlaySceneDecoration::flowerPlaced(int b) {
                       flowerShadow_->setVisible(false);
                       for (Sprite* vase : vases_) vase->setVisible(true);
                   }),
-                  wait(2.0), offerStep(2)));
+                  wait(timing::kStepAfterVasesSec), offerStep(2)));
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Shown.h"
+#include "levels/decoration/DecorationTimings.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/kit/Anim.h"
 
@@ -97,12 +98,14 @@ void GamePlaySceneDecoration::dragThings(Vec2 point) {
 void GamePlaySceneDecoration::placeThing(int t) {
     hideHint();
     DragThing* placed = &things_[t];
-    runAction(seq(wait(0.4), anim(venueTimeline_, placed->moveAnimation), sound("sounds/tool/popUp/scissor.mp3", true),
-                  wait(1.0), hush(), burst(), voice(), call([this, placed] {
+    using namespace decoration::timing;
+    runAction(seq(wait(kPlaceMoveSec), anim(venueTimeline_, placed->moveAnimation),
+                  sound("sounds/tool/popUp/scissor.mp3", true),  //
+                  wait(kPlacedCheerSec), hush(), burst(), voice(), call([this, placed] {
                       if (placed->isPlate)
                           for (Node* petal : petals_) petal->setVisible(false);
                   }),
-                  wait(1.0), call([placed] { placed->closingStep(); })));
+                  wait(kPlacedNextSec), call([placed] { placed->closingStep(); })));
 }
 
 bool GamePlaySceneDecoration::layPetal(Vec2 point) {
@@ -124,6 +127,6 @@ bool GamePlaySceneDecoration::layPetal(Vec2 point) {
                                     venueTimeline_->gotoFrameAndPause(1025);
                                 }),
                                 wait(0.3), anim(venueTimeline_, "table"),  //
-                                wait(1.5), offerStep(4)));
+                                wait(decoration::timing::kStepAfterTableSec), offerStep(4)));
     return true;
 }

@@ -68,17 +68,20 @@ protected:
         return out;
     }
 
+    // A stand or the plate put in place, until what follows it is armed.
+    static constexpr double kPlacedSec = timing::kPlaceMoveSec + timing::kPlacedCheerSec + timing::kPlacedNextSec;
+
     // ---- the story, step by step; each ends once the next task is armed ----
     void book() {
         // The grid comes in after 1 s; the first step button answers after it.
         step(1.0 + timing::kFirstStepSec + 0.1);
         tap("gridBtn1");
-        step(1.1);
+        step(timing::kBookOpensSec + 0.1);
         tap("bookSplash/closeBook");
         // The page turns 0.3 s after the book opens.
         step(0.3 + timing::kPageTurnSec + timing::kPageOfferSec + 0.1);
         tap("page1");
-        step(1.1);
+        step(timing::kStepAfterPageSec + 0.1);
     }
     void flowers() {
         tap("gridBtn2");
@@ -92,15 +95,15 @@ protected:
         tap("gridBtn3");
         step(2.1);
         dropOnto("music1", "mdummy");
-        step(2.5);
+        step(kPlacedSec + 0.1);
         dropOnto("music2", "mdummy");
-        step(2.5);
+        step(kPlacedSec + 0.1);
     }
     void plate() {
         tap("gridBtn4");
         step(1.1);
         dropOnto("plateBtn", "plate");
-        step(2.5);
+        step(kPlacedSec + 0.1);
     }
     void petals() {
         for (int k = 0; k < 8; ++k) tap("petalsBtn");
