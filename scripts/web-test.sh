@@ -6,6 +6,7 @@
 #   web/tests/smoke.test.mjs  a window: sound after the first touch, the sound button, play, the tailor
 #                             shop, the settings kept for the next visit, a photo downloaded
 #   web/tests/input.test.mjs  a finger taps once (no made-up mouse taps), the back gesture and Escape
+#   web/tests/feed.test.mjs   the sample promotion feed from another site, through fetch
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

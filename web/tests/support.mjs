@@ -14,20 +14,21 @@ export const outDir = process.env.WEDDING_WEB_OUT || join(root, "out/web-tests")
 
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".png": "image/png",
+  ".data": "application/octet-stream", ".png": "image/png", ".xml": "application/xml", ".jpg": "image/jpeg",
 };
 
-// Plain static files, as any web server would give them (no special headers).
-export async function serve() {
+// Plain static files, as any web server would give them (no special headers
+// unless asked: a feed on another site than the page must allow the page in).
+export async function serve(dir = webDir, headers = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = normalize(join(webDir, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(webDir) || !existsSync(file)) {
-      response.writeHead(404).end();
+    const file = normalize(join(dir, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(dir) || !existsSync(file)) {
+      response.writeHead(404, headers).end();
       return;
     }
     const body = await readFile(file);
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" }).end(body);
+    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", ...headers }).end(body);
   });
   await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
