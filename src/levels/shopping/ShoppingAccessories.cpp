@@ -79,9 +79,9 @@ void GamePlaySceneShopping::dragAccessories(Vec2 point) {
 FinitePtr GamePlaySceneShopping::dropSequence(int item) {
     static constexpr const char* kMove[] = {"shoesMove", "eaRingsMove", "neckLaceMove"};
     std::vector<FinitePtr> steps = {
-        anim(rootTimeline_, kMove[item]),  //
-        wait(1.0), reward(), voice(),     //
-        wait(0.7),
+        anim(rootTimeline_, kMove[item]),              //
+        wait(timing::kOnTableSec), reward(), voice(),  //
+        wait(timing::kAfterTableSec),
     };
     auto add = [&](std::vector<FinitePtr> more) { steps.insert(steps.end(), more.begin(), more.end()); };
     if (item == Shoes) {
@@ -99,11 +99,11 @@ FinitePtr GamePlaySceneShopping::dropSequence(int item) {
     } else {
         // The last bubble, then the card machine comes in.
         add({call([this] { popupIn(3); }), sound("sounds/popUpCome.mp3"),           //
-             wait(1.0), sound("sounds/popUp/3.mp3"), call([this] { girlTalk(); }),  //
-             wait(timing::kTalkSec), call([this] { popupOut(); }),                  //
-             wait(1.0), idle(),                                                     //
-             wait(1.0), anim(rootTimeline_, "atmCome"),                             //
-             wait(1.0), anim(rootTimeline_, "cardAni", true), call([this] { card_.arm(); })});
+             wait(timing::kBubbleSec), sound("sounds/popUp/3.mp3"), call([this] { girlTalk(); }),  //
+             wait(timing::kTalkSec), call([this] { popupOut(); }),                                //
+             wait(timing::kBubbleSec), idle(),                                                    //
+             wait(timing::kAtmComesSec), anim(rootTimeline_, "atmCome"),                          //
+             wait(timing::kCardComesSec), anim(rootTimeline_, "cardAni", true), call([this] { card_.arm(); })});
     }
     return seq(std::move(steps));
 }

@@ -56,9 +56,9 @@ void GamePlaySceneShopping::pressTick(Vec2 point) {
     tickBtn_->setScale(0);
 
     std::vector<FinitePtr> steps = {
-        anim(rootTimeline_, "gridGo"),                                //
-        wait(1.0), anim(rootTimeline_, "ironScreengo"), reward(), voice(),  //
-        wait(1.0),
+        anim(rootTimeline_, "gridGo"),                                                                 //
+        wait(shopping::timing::kGridGoesSec), anim(rootTimeline_, "ironScreengo"), reward(), voice(),  //
+        wait(shopping::timing::kCheerSec),
     };
     for (auto& step : handOverDialogue("girlBringShoes", 635, "shoesAni1", "shoesAni2")) steps.push_back(step);
     steps.push_back(call([this] {

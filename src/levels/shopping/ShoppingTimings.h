@@ -17,6 +17,22 @@ inline constexpr double kBubbleSec = 1.0;
 inline constexpr double kHeldOutSec = kTurnSec + kBubbleSec + kTalkSec + kBubbleSec;
 inline constexpr double kHandOverSec = 3 * kTurnSec + kBubbleSec + kTalkSec + kBubbleSec + kHeldOutSec;
 
+// The colour confirmed: the grid goes, the iron screen goes with a cheer this
+// long after, and the shoes' hand-over starts this long after that.
+inline constexpr double kGridGoesSec = 1.0;
+inline constexpr double kCheerSec = 1.0;
+inline constexpr double kShoesOfferedSec = kGridGoesSec + kCheerSec + kHandOverSec;
+// A thing put on the table is cheered this long after its move, and the next
+// hand-over (or, after the necklace, her last bubble) starts this long after.
+inline constexpr double kOnTableSec = 1.0;
+inline constexpr double kAfterTableSec = 0.7;
+inline constexpr double kNextOfferedSec = kOnTableSec + kAfterTableSec + kHandOverSec;
+// After her last bubble, the card machine comes, and then the card.
+inline constexpr double kAtmComesSec = 1.0;
+inline constexpr double kCardComesSec = 1.0;
+inline constexpr double kCardOfferedSec =
+    kOnTableSec + kAfterTableSec + kBubbleSec + kTalkSec + kBubbleSec + kAtmComesSec + kCardComesSec;
+
 // The entrance: the girl comes in half a second in and speaks a second later;
 // the shopkeeper answers, the dress is handed over, the tape brought, and he
 // measures a while before the measuring screen comes in.

@@ -18,7 +18,10 @@ namespace {
 
 using engine::Vec2;
 
+using shopping::timing::kCardOfferedSec;
 using shopping::timing::kEntranceSec;  // until the tape is armed
+using shopping::timing::kNextOfferedSec;
+using shopping::timing::kShoesOfferedSec;
 constexpr Vec2 kClothRest{594.39f, 173};
 constexpr Vec2 kLooseRest{803, 374};
 
@@ -83,7 +86,7 @@ protected:
         tap(at("hCloth2"));
         step(0.5);
         tap(at("tickBtn"));
-        step(19.5);
+        step(kShoesOfferedSec + 0.17);
     }
     void putOnTable(const std::string& item, double after) {
         drag(at("leftHandBone/" + item), at("dummyTable"), 30);
@@ -94,9 +97,9 @@ protected:
         strokes();
         sewWashIron();
         chooseColour();
-        putOnTable("shoes", 19.3);
-        putOnTable("earRings", 19.3);
-        putOnTable("neckLace", 9.3);
+        putOnTable("shoes", kNextOfferedSec + 0.2);
+        putOnTable("earRings", kNextOfferedSec + 0.2);
+        putOnTable("neckLace", kCardOfferedSec + 0.2);
     }
 };
 
@@ -298,7 +301,7 @@ TEST_F(ShoppingTest, ASwatchColoursTheClothAndOnlyThenTheTickConfirms) {
     tap(at("tickBtn"));
     EXPECT_EQ(count("anim", "name", "gridGo"), 1u) << "pressed twice, confirmed once";
     EXPECT_FLOAT_EQ(node("tickBtn")->scale(), 0.0f);
-    step(19.5);
+    step(kShoesOfferedSec + 0.17);
     EXPECT_TRUE(level->shoesArmed());
 }
 
@@ -315,7 +318,7 @@ TEST_F(ShoppingTest, AnAccessoryLetGoOffTheTableGoesBackToTheTailorsHand) {
     engine::Node* held = node("leftHandBone/shoes");
     tap(at("leftHandBone/shoes"));
     EXPECT_FALSE(loose->isVisible());
-    step(7.5);
+    step(kShoesOfferedSec - 12 + 0.17);
     ASSERT_TRUE(level->shoesArmed());
 
     down(at("leftHandBone/shoes"));
