@@ -13,6 +13,7 @@
 #include "frame/HintGestures.h"
 #include "frame/SceneFrames.h"
 #include "levels/kit/Anim.h"
+#include "levels/makeup/MakeUpTimings.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -116,9 +117,9 @@ void GamePlaySceneMakeUp::onStage() {
 
 void GamePlaySceneMakeUp::playEntrance() {
     setSceneLocked(false);
-    runAction(seq(wait(0.5), sound("sounds/makeUp/speaking/start.mp3"), anim(rootTimeline_, "itemsCome"),
-                  call([this] { girlBreathing(); }),  //
-                  wait(0.5), anim(rootTimeline_, "btnAnim", true)));
+    runAction(seq(wait(makeup::timing::kItemsComeSec), sound("sounds/makeUp/speaking/start.mp3"),
+                  anim(rootTimeline_, "itemsCome"), call([this] { girlBreathing(); }),  //
+                  wait(makeup::timing::kButtonsPulseSec), anim(rootTimeline_, "btnAnim", true)));
     // Each is shown while its tool is held: it rubs to and fro, as the tool must.
     for (Node* hand : hands_) hints::playRub(hand, hand->position(), hand->position(), 24);
 }

@@ -4,6 +4,10 @@
 
 namespace makeup::timing {
 
+// The things come in half a second in, and the category buttons pulse half a
+// second later.
+inline constexpr double kItemsComeSec = 0.5;
+inline constexpr double kButtonsPulseSec = 0.5;
 // An earring or a lens flies from the picker onto the face.
 inline constexpr double kFlightSec = 0.7;
 // The touch gate stays closed a little after an item has landed.

@@ -29,7 +29,7 @@ protected:
         level = static_cast<Level*>(s->children().front().get());
         runScene(s);
         // The buttons have come in and pulse.
-        step(1.2);
+        step(timing::kItemsComeSec + timing::kButtonsPulseSec + 0.2);
     }
 
     static std::string picture(const engine::Sprite* s) { return s->texture() ? s->texture()->name() : ""; }
@@ -167,7 +167,7 @@ TEST_F(MakeUpTest, TwoFlightsAtOnceEachLand) {
     step(0.3);
     choose(4, 9, false);
     EXPECT_EQ(flyers().size(), 2u);
-    step(0.45);
+    step(timing::kFlightSec - 0.3 + 0.05);
     EXPECT_EQ(flyers().size(), 1u) << "the earring has landed, the lens is on its way";
     EXPECT_EQ(picture(level->faceSprite(1)), "makeUp/item_1/1.png");
     EXPECT_FALSE(level->faceSprite(4)->isVisible());
@@ -175,7 +175,7 @@ TEST_F(MakeUpTest, TwoFlightsAtOnceEachLand) {
     EXPECT_TRUE(flyers().empty());
     EXPECT_TRUE(level->faceSprite(4)->isVisible());
     EXPECT_EQ(picture(level->faceSprite(4)), "makeUp/item_4/10.png");
-    step(0.5);
+    step(timing::kGateAfterLandingSec);
     EXPECT_TRUE(gateOpen());
 }
 
