@@ -45,7 +45,7 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         closeBook_->setVisible(false);
         hideHint();
         hand_->setPosition(kBookHint);
-        runAction(seq(wait(0.3), anim(venueTimeline_, "pageTurn"),              //
+        runAction(seq(wait(timing::kBookClosedSec), anim(venueTimeline_, "pageTurn"),  //
                       wait(timing::kPageTurnSec), hush(), burst(), voice(),  //
                       wait(timing::kPageOfferSec), call([this] {
                           pointAt(kPageHint);
@@ -70,7 +70,8 @@ void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
         venueTimeline_->gotoFrameAndPause(205);
         flowerShadow_->setVisible(true);
         bg4_->setVisible(true);
-        runAction(seq(wait(1.0), anim(venueTimeline_, "flower1", true), call([this] { flowers_[0].arm(); })));
+        runAction(seq(wait(timing::kFlowerOfferedSec), anim(venueTimeline_, "flower1", true),
+                      call([this] { flowers_[0].arm(); })));
     }
 }
 
@@ -87,7 +88,8 @@ void GamePlaySceneDecoration::setUpFlowers() {
                                         hideHint();
                                         runAction(seq(anim(venueTimeline_, "flowerMove" + std::to_string(b + 1)),
                                                       sound("sounds/drag.mp3"),  //
-                                                      wait(1.0), call([this, b] { flowerPlaced(b); })));
+                                                      wait(timing::kFlowerLandsSec),
+                                                      call([this, b] { flowerPlaced(b); })));
                                     },
                                 .sentBack = [this, b] {
                                     hideHint();
@@ -129,7 +131,7 @@ void GamePlaySceneDecoration::flowerPlaced(int b) {
     }
     playReward();
     playVoice();
-    runAction(seq(wait(2.0), call([this] {
+    runAction(seq(wait(timing::kVasesSec), call([this] {
                       flowerSplash_->runAction(moveTo(0.4, kSplashAway));
                       venueTimeline_->gotoFrameAndPause(555);
                       flowerShadow_->setVisible(false);

@@ -14,7 +14,7 @@ using namespace engine::actions;
 using namespace decoration;
 
 void GamePlaySceneDecoration::playEntrance() {
-    runAction(seq(wait(1.0), anim(venueTimeline_, "grid1In"), sound("sounds/Deco/start.mp3"),  //
+    runAction(seq(wait(timing::kGridInSec), anim(venueTimeline_, "grid1In"), sound("sounds/Deco/start.mp3"),  //
                   wait(timing::kFirstStepSec), offerStep(0)));
     girlIdle();
 }

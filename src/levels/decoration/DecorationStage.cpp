@@ -68,8 +68,9 @@ void GamePlaySceneDecoration::setUpDragThings() {
 void GamePlaySceneDecoration::touchStage(Vec2 point) {
     if (stepButtonHit(2, point)) {
         tapStepButton(2);
-        runAction(seq(wait(0.5), anim(venueTimeline_, "musicIn"),  //
-                      wait(1.5), anim(venueTimeline_, "music1", true), call([this] { things_[0].task.arm(); })));
+        runAction(seq(wait(decoration::timing::kStandsComeSec), anim(venueTimeline_, "musicIn"),  //
+                      wait(decoration::timing::kStandOfferedSec), anim(venueTimeline_, "music1", true),
+                      call([this] { things_[0].task.arm(); })));
     }
     pickThing(things_[0], point);
     pickThing(things_[1], point);
@@ -77,7 +78,8 @@ void GamePlaySceneDecoration::touchStage(Vec2 point) {
         tapStepButton(3);
         plateSplash_->setVisible(true);
         venueTimeline_->gotoFrameAndPause(900);
-        runAction(seq(wait(1.0), anim(venueTimeline_, "plateBlink", true), call([this] { things_[2].task.arm(); })));
+        runAction(seq(wait(decoration::timing::kPlateOfferedSec), anim(venueTimeline_, "plateBlink", true),
+                      call([this] { things_[2].task.arm(); })));
     }
     pickThing(things_[2], point);
 }
@@ -122,11 +124,11 @@ bool GamePlaySceneDecoration::layPetal(Vec2 point) {
         return true;
     }
     petalsBtn_->stopAllActions();
-    plateSplash_->runAction(seq(wait(0.5), call([this] {
+    plateSplash_->runAction(seq(wait(decoration::timing::kSplashGoesSec), call([this] {
                                     plateSplash_->setVisible(false);
                                     venueTimeline_->gotoFrameAndPause(1025);
                                 }),
-                                wait(0.3), anim(venueTimeline_, "table"),  //
+                                wait(decoration::timing::kTableComesSec), anim(venueTimeline_, "table"),  //
                                 wait(decoration::timing::kStepAfterTableSec), offerStep(4)));
     return true;
 }

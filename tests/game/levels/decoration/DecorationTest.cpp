@@ -74,26 +74,26 @@ protected:
     // ---- the story, step by step; each ends once the next task is armed ----
     void book() {
         // The grid comes in after 1 s; the first step button answers after it.
-        step(1.0 + timing::kFirstStepSec + 0.1);
+        step(timing::kGridInSec + timing::kFirstStepSec + 0.1);
         tap("gridBtn1");
         step(timing::kBookOpensSec + 0.1);
         tap("bookSplash/closeBook");
-        // The page turns 0.3 s after the book opens.
-        step(0.3 + timing::kPageTurnSec + timing::kPageOfferSec + 0.1);
+        // The page turns a little after the book closes.
+        step(timing::kBookClosedSec + timing::kPageTurnSec + timing::kPageOfferSec + 0.1);
         tap("page1");
         step(timing::kStepAfterPageSec + 0.1);
     }
     void flowers() {
         tap("gridBtn2");
-        step(1.1);
+        step(timing::kFlowerOfferedSec + 0.1);
         for (int b = 1; b <= 3; ++b) {
             dropOnto("flowerBtn" + std::to_string(b), "flowerShadow");
-            step(b < 3 ? 1.1 : 5.1);
+            step(timing::kFlowerLandsSec + (b < 3 ? 0 : timing::kVasesSec + timing::kStepAfterVasesSec) + 0.1);
         }
     }
     void musicStands() {
         tap("gridBtn3");
-        step(2.1);
+        step(timing::kStandsComeSec + timing::kStandOfferedSec + 0.1);
         dropOnto("music1", "mdummy");
         step(kPlacedSec + 0.1);
         dropOnto("music2", "mdummy");
@@ -101,13 +101,13 @@ protected:
     }
     void plate() {
         tap("gridBtn4");
-        step(1.1);
+        step(timing::kPlateOfferedSec + 0.1);
         dropOnto("plateBtn", "plate");
         step(kPlacedSec + 0.1);
     }
     void petals() {
         for (int k = 0; k < 8; ++k) tap("petalsBtn");
-        step(2.4);
+        step(timing::kSplashGoesSec + timing::kTableComesSec + timing::kStepAfterTableSec + 0.1);
     }
     void toPicker() {
         book();
