@@ -21,7 +21,7 @@ void GamePlaySceneBreakfast::shelfDropped(int n) {
     music_.playEffect(kPut);
     // The last thing on the counter brings the batter panel in instead.
     FinitePtr next = n == 3 ? seq(anim(kitchenTimeline_, "ShowCakeBg"),  //
-                                  wait(1.0), anim(batterTimeline_, "itemAni0", true),
+                                  wait(timing::kBatterOfferedSec), anim(batterTimeline_, "itemAni0", true),
                                   call([this] { batter_.items[0].arm(); }))
                             : armNext(shelf_, n);
     const timing::Beats& b = timing::kShelf;

@@ -16,6 +16,8 @@ struct Beats {
 };
 // The shelf: reward 1 s after the drop, praise and voice 2 s later, the next 0.5 s later.
 inline constexpr Beats kShelf{0, 1.0, 2.0, 0.5};
+// After the last thing on the shelf, the batter panel comes in and offers the sugar this long after.
+inline constexpr double kBatterOfferedSec = 1.0;
 // The batter: sugar, flour, milk, the mixer, the tin; the tin then opens the oven door and arms the oven.
 inline constexpr Beats kBatter[5] = {{0.5, 3.5, 2.0, 0.5},
                                      {0.5, 3.0, 2.0, 0.5},

@@ -69,7 +69,7 @@ protected:
             dropOn("CabinBg/item" + std::to_string(n), "CabinBg/dummy" + std::to_string(n));
             step(timing::kShelf.total() + 0.1);
         }
-        step(1.1);  // the batter panel slides in and hints the sugar
+        step(timing::kBatterOfferedSec + 0.1);  // the batter panel slides in and hints the sugar
     }
     void playBatter() {
         for (int n = 0; n < 5; ++n) {
@@ -187,18 +187,18 @@ TEST_F(BreakfastTest, ShelfDropsArmOneAtATimeAndTheLastBringsTheBatter) {
     for (int n = 0; n < 4; ++n) EXPECT_FALSE(level->shelfArmed(n)) << n;
     dropOn("CabinBg/item1", "CabinBg/dummy1");
     EXPECT_FALSE(level->shelfDragging(1));
-    step(2.6);
+    step(timing::kShelf.total() - 1.0 + 0.1);
     EXPECT_TRUE(level->shelfArmed(1));
     EXPECT_EQ(lastAnim("CabinBg"), "itemAni1 loop");
 
     for (int n = 1; n < 4; ++n) {
         dropOn("CabinBg/item" + std::to_string(n), "CabinBg/dummy" + std::to_string(n));
-        step(3.6);
+        step(timing::kShelf.total() + 0.1);
     }
     EXPECT_EQ(played("Breakfast.csb", "ShowCakeBg"), 1);
     for (int n = 0; n < 4; ++n) EXPECT_FALSE(level->shelfArmed(n)) << n;
     EXPECT_FALSE(level->batterArmed(0));
-    step(1.0);
+    step(timing::kBatterOfferedSec);
     EXPECT_TRUE(level->batterArmed(0));
     EXPECT_EQ(lastAnim("CakeBg"), "itemAni0 loop");
 }
@@ -314,7 +314,7 @@ TEST_F(BreakfastTest, TheStoveRunsOnceThenTheDecorationAndTheCameraComeIn) {
     tap("creamBg/item3");
     EXPECT_EQ(played("creamBg", "StoveRun"), 1);
     EXPECT_FALSE(level->creamArmed(3));
-    step(18.0);
+    step(timing::kStove.total() - 0.33);
     EXPECT_EQ(played("creamBg", "PasteDropinCon"), 1);
     EXPECT_EQ(played("Breakfast.csb", "RemoveCreamBg"), 1);
     EXPECT_EQ(played("CakeDecoBg", "BUttonComing"), 1);
