@@ -4,6 +4,7 @@
 
 #include "levels/breakfast/BreakfastTimings.h"
 #include "levels/decoration/DecorationTimings.h"
+#include "levels/kit/PickCarrier.h"
 #include "levels/makeup/MakeUpTimings.h"
 #include "levels/shopping/ShoppingTimings.h"
 #include "levels/wedding/WeddingTimings.h"
@@ -30,6 +31,8 @@ constexpr std::pair<std::string_view, double> kTimings[] = {
     {"decoration.stepAfterVases", decoration::timing::kStepAfterVasesSec},
     {"decoration.stepAfterTable", decoration::timing::kStepAfterTableSec},
     {"decoration.placed", decoration::timing::kPlacedCheerSec + decoration::timing::kPlacedNextSec},
+    // A picture picked from the picker (the kitchen's toppings, the groom's garments) settles onto its place.
+    {"picker.settle", PickCarrier::kSettleSec},
     {"makeup.flight", makeup::timing::kFlightSec},
     {"makeup.happy", makeup::timing::kHappySec},
     {"wedding.buttonsReady", wedding::timing::kButtonsReadySec},
