@@ -81,8 +81,10 @@ void GamePlaySceneShopping::measurementDone(int i) {
         music_.scaleUpDown(tape, 0.3, 1.1f, 1.0f);
         return;
     }
-    runAction(seq(reward(), voice(),                                   //
-                  wait(1.0), anim(rootTimeline_, "measureMentdone"),  //
-                  wait(1.0), anim(rootTimeline_, "shirtClothCome"),   //
-                  wait(1.0), anim(rootTimeline_, "chalkAni1", true), call([this] { chalkArmed_[0] = true; })));
+    using timing::kMeasuredBeatSec;
+    runAction(seq(reward(), voice(),                                                //
+                  wait(kMeasuredBeatSec), anim(rootTimeline_, "measureMentdone"),  //
+                  wait(kMeasuredBeatSec), anim(rootTimeline_, "shirtClothCome"),   //
+                  wait(kMeasuredBeatSec), anim(rootTimeline_, "chalkAni1", true),
+                  call([this] { chalkArmed_[0] = true; })));
 }

@@ -46,6 +46,9 @@ inline constexpr double kEntranceSec =
     kGirlInSec + kGirlSpeaksSec + 2 * kTalkSec + kHandOverSec + 2 * kTurnSec + kMeasuringSec + kTapeOfferedSec;
 // A measurement's animation, before the next tape is offered.
 inline constexpr double kMeasureSec = 2.0;
+// After the last measurement, the measuring screen's end, the shirt cloth and
+// the chalk each come this long after the one before.
+inline constexpr double kMeasuredBeatSec = 1.0;
 // A chalk stroke or a cut, with its looping sound.
 inline constexpr double kStrokeSec = 3.333;
 // After a stroke's reward, and after each animation that then brings the next

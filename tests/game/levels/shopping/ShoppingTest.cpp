@@ -49,7 +49,7 @@ protected:
             drag(at("tape"), at("dummyGirl"), 20);
             step(shopping::timing::kMeasureSec + 0.2);
         }
-        step(3.0);  // measuring done, the shirt cloth comes, the chalk glows
+        step(3 * shopping::timing::kMeasuredBeatSec);  // measuring done, the shirt cloth comes, the chalk glows
     }
     void strokes() {
         const char* tools[] = {"chalk", "chalk", "scissor", "scissor", "chalk", "chalk", "scissor", "scissor"};
