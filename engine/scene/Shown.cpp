@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -36,6 +37,18 @@ bool holds(const Node* panel, Vec2 worldPoint) {
     return panel->boundingBox().containsPoint(local);
 }
 
+// Whether `panel` is drawn after (over) `node`: a popup's panel hides only what lies beneath
+// it, so a dialog opened over the photo keeps its buttons. Touches are few: a walk is enough.
+bool drawnOver(const Node* panel, const Node* node) {
+    Node* root = const_cast<Node*>(node);
+    while (root->parent()) root = root->parent();
+    static std::vector<Node*> order;
+    collectVisitOrder(root, order);
+    const auto at = [](const Node* n) { return std::find(order.begin(), order.end(), n); };
+    const auto p = at(panel), n = at(node);
+    return p == order.end() || n == order.end() || p > n;
+}
+
 }  // namespace
 
 bool isShown(const Node* node) {
@@ -61,7 +74,8 @@ void removeTouchCovers(const Node* owner) {
 
 bool isCovered(const Node* node, Vec2 worldPoint) {
     for (const Cover& c : covers())
-        if (!isInside(node, c.owner) && isShown(c.panel) && holds(c.panel, worldPoint)) return true;
+        if (!isInside(node, c.owner) && isShown(c.panel) && holds(c.panel, worldPoint) && drawnOver(c.panel, node))
+            return true;
     return false;
 }
 

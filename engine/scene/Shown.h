@@ -21,7 +21,7 @@ bool isShown(const Node* node);
 void addTouchCover(const Node* panel, const Node* owner);
 // Every panel `owner` registered (a popup closing, or dying).
 void removeTouchCovers(const Node* owner);
-// Whether a shown, registered panel not of this node's own popup lies under the world point.
+// Whether a shown, registered panel not of this node's own popup, drawn over it, lies under the world point.
 bool isCovered(const Node* node, Vec2 worldPoint);
 
 // The hit test: `point`, in the node's parent's coordinates (where its box

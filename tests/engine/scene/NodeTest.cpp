@@ -5,6 +5,7 @@
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Shown.h"
 #include "engine/scene/Sprite.h"
 #include "engine/support/EngineFixture.h"
 
@@ -191,6 +192,44 @@ TEST_F(Nodes, LifecycleHooksRunInStageOrder) {
     parent->removeFromParent();
     EXPECT_EQ(log, (std::vector<std::string>{"parent.exit", "kid.exit", "late.exit"}));
     EXPECT_FALSE(kid->isRunning());
+}
+
+// A popup's panel takes the touches on it from what it is drawn over, not from
+// what is drawn over it: the quit dialog opened over the photo keeps its "no"
+// (the photo's frame took it, and the dialog could not be closed by touch).
+TEST_F(Nodes, APanelCoversOnlyWhatItIsDrawnOver) {
+    auto scene = Scene::create();
+    auto under = sized("under", {100, 100}, {0, 0});
+    auto photo = sized("photo", {0, 0}, {0, 0});
+    auto photoPanel = sized("photoPanel", {200, 200}, {0, 0});
+    auto photoButton = sized("photoButton", {50, 50}, {10, 10});
+    photo->addChild(photoPanel);
+    photo->addChild(photoButton);
+    auto dialog = sized("dialog", {0, 0}, {0, 0});
+    auto dialogPanel = sized("dialogPanel", {200, 200}, {0, 0});
+    auto no = sized("no", {50, 50}, {10, 10});
+    dialog->addChild(dialogPanel);
+    dialog->addChild(no);
+    scene->addChild(under);
+    scene->addChild(photo);
+    scene->addChild(dialog);  // last: drawn over the photo
+    director().runWithScene(scene);
+    // The dialog registers when it opens, after the photo did: the order of registering does not count.
+    for (bool dialogFirst : {false, true}) {
+        SCOPED_TRACE(dialogFirst ? "dialog registered first" : "photo registered first");
+        if (dialogFirst) addTouchCover(dialogPanel.get(), dialog.get());
+        addTouchCover(photoPanel.get(), photo.get());
+        if (!dialogFirst) addTouchCover(dialogPanel.get(), dialog.get());
+        const Vec2 p(30, 30);
+        EXPECT_TRUE(touchHits(no.get(), p)) << "the top popup's own button";
+        EXPECT_FALSE(touchHits(photoButton.get(), p)) << "under the dialog's panel";
+        EXPECT_FALSE(touchHits(under.get(), p)) << "under both";
+        removeTouchCovers(dialog.get());
+        EXPECT_TRUE(touchHits(photoButton.get(), p)) << "the dialog closed";
+        EXPECT_FALSE(touchHits(under.get(), p));
+        removeTouchCovers(photo.get());
+        EXPECT_TRUE(touchHits(under.get(), p));
+    }
 }
 
 }  // namespace
