@@ -34,6 +34,7 @@ constexpr std::pair<std::string_view, double> kTimings[] = {
     // A picture picked from the picker (the kitchen's toppings, the groom's garments) settles onto its place.
     {"picker.settle", PickCarrier::kSettleSec},
     {"makeup.flight", makeup::timing::kFlightSec},
+    {"makeup.gateAfterLanding", makeup::timing::kGateAfterLandingSec},
     {"makeup.happy", makeup::timing::kHappySec},
     {"wedding.buttonsReady", wedding::timing::kButtonsReadySec},
 };
