@@ -36,6 +36,11 @@ struct LevelConfig {
 
 class LevelScene : public engine::Layer {
 public:
+    // The kitchen's and the ceremony's way back (sendBack with a loop): touches
+    // locked while a let-go thing glides home and a little longer.
+    static constexpr double kLockedHomeSec = 0.3;
+    static constexpr double kLockedReturnSec = 0.5;
+
     GameplayFrame& frame() { return frame_; }
     bool sceneLocked() const { return frame_.sceneLocked(); }
 
@@ -99,9 +104,8 @@ protected:
     void sendBack(engine::Node* node, engine::Vec2 home, double glideSec, double thenSec, engine::FinitePtr then,
                   Then runs = Then::OnLevel);
     // The kitchen's and the ceremony's way: touches locked while it glides
-    // home and a little longer, then its invitation `loop` plays again.
-    static constexpr double kLockedHomeSec = 0.3;
-    static constexpr double kLockedReturnSec = 0.5;
+    // home and a little longer (kLockedHomeSec, kLockedReturnSec), then its
+    // invitation `loop` plays again.
     void sendBack(engine::Node* node, engine::Vec2 home, engine::Timeline* timeline, const std::string& loop);
 
     Music music_;

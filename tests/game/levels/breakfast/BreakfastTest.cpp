@@ -365,7 +365,7 @@ TEST_F(BreakfastTest, AToppingSettlesOnlyOnItsOwnPlaceAndReplacesWhatWasThere) {
     EXPECT_TRUE(level->sceneLocked());
     EXPECT_EQ(lastAnim("HandPointerBg"), "HandEmpty2");
     up(centreOf("CakeDecoBg/applyitem2"));
-    step(0.5);
+    step(PickCarrier::kSettleSec);
     EXPECT_FALSE(level->sceneLocked());
     EXPECT_TRUE(node("CakeDecoBg/applyitem2")->isVisible());
     EXPECT_EQ(picture("CakeDecoBg/applyitem2"), "CakeDeco/Applieditem3/1.png");
@@ -380,7 +380,7 @@ TEST_F(BreakfastTest, AToppingSettlesOnlyOnItsOwnPlaceAndReplacesWhatWasThere) {
     move(centreOf("CakeDecoBg/applyitem2"));
     stepFrames(1);
     up(centreOf("CakeDecoBg/applyitem2"));
-    step(0.6);
+    step(PickCarrier::kSettleSec + 0.1);
     EXPECT_EQ(picture("CakeDecoBg/applyitem2"), "CakeDeco/Applieditem3/2.png");
     EXPECT_FALSE(node("CakeDecoBg/applyitem0")->isVisible());
 }

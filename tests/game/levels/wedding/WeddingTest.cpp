@@ -255,7 +255,7 @@ TEST_F(WeddingTest, ThePencilSoundsOnlyOverTheBookAndWritingGoesOnAfterALetGo) {
     const int reached = part("Book/text0")->opacity();
     EXPECT_EQ(reached, 4);
     EXPECT_TRUE(level->sceneLocked());
-    step(0.55);
+    step(LevelScene::kLockedReturnSec + 0.05);
     EXPECT_FALSE(level->sceneLocked());
     EXPECT_EQ(part("pen")->position(), level->kPenHome);
     EXPECT_EQ(played("Wedding.csb", "PenAni"), 1);
@@ -301,7 +301,7 @@ TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
     // Let go on the way, piece 0 glides home and can be taken again.
     dropOn(level->kCakeHome[0], kNowhere);
     EXPECT_TRUE(level->sceneLocked());
-    step(0.55);
+    step(LevelScene::kLockedReturnSec + 0.05);
     EXPECT_EQ(part("cakeitem0")->position(), level->kCakeHome[0]);
     EXPECT_FALSE(level->sceneLocked());
     EXPECT_TRUE(level->cakeEnabled(0));
@@ -334,7 +334,7 @@ TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
     feedBoth();
     ASSERT_TRUE(level->ringEnabled());
     dropOn(level->kRingHome, kNowhere);
-    step(0.55);
+    step(LevelScene::kLockedReturnSec + 0.05);
     EXPECT_EQ(part("RingBg/ring")->position(), level->kRingHome);
     EXPECT_TRUE(level->ringEnabled()) << "a ring let go comes back to be taken again";
 
