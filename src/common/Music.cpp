@@ -124,7 +124,12 @@ void Music::hideSoundBtn() {
 
 // ---- touch gate ----
 
-void Music::enableSceneTouch() { settings().setBool(keys::touchState, true); }
+void Music::enableSceneTouch() {
+    // A screen's own timers (after a photo, a landing, a hand-over) never reopen
+    // the gate under the open quit dialog: its close reopens it, 1.5 s later.
+    if (settings().getBool(keys::exitVisible, false)) return;
+    settings().setBool(keys::touchState, true);
+}
 void Music::disableSceneTouch() { settings().setBool(keys::touchState, false); }
 bool Music::isSceneTouchEnable() const { return settings().getBool(keys::touchState, true); }
 

@@ -265,6 +265,30 @@ TEST_F(FrameTest, APhotoShowsTheNewPictureAndSaveOrCrossBringTheFrameBack) {
     EXPECT_TRUE(events("capture", "ok", "false").empty());
 }
 
+// The photo's timer does not reopen the gate under a quit dialog opened while
+// the popup came in: the sound button, back once the popup is crossed out,
+// stays inert until the dialog closes and its own timer reopens the gate.
+TEST_F(FrameTest, APhotoLeavesTheGateClosedUnderTheQuitDialog) {
+    FrameConfig f = frames::wedding();
+    start(f);
+    tap(cameraSpot());
+    renderFrame();
+    step(0.5);
+    backKey();
+    ASSERT_TRUE(setting("exitVisible", false));
+    step(4.0);
+    EXPECT_FALSE(setting("touchState", true)) << "the photo's 3.5 s timer left it shut";
+    tap(centreOf("frame/cross"));
+    ASSERT_TRUE(soundButtonShown());
+    clearEvents();
+    engine::Node* sound = probe->music.soundItem();
+    tap(sound->parent()->convertToWorldSpace(sound->position()));
+    EXPECT_TRUE(events("setting", "key", "soundState").empty()) << "the sound button under the open dialog";
+    backKey();
+    step(1.6);
+    EXPECT_TRUE(setting("touchState", false)) << "the dialog's close reopens it";
+}
+
 TEST_F(FrameTest, AFailedPhotoShowsNoPopupAndGivesTheFrameBack) {
     FrameConfig f = frames::shopping();
     f.camera.shown = true;
