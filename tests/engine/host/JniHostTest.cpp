@@ -36,8 +36,11 @@ constexpr const char* kAbsent = "org/weddingstory/host/test/NoSuchActivity";
 // What the game keeps when the host gives no device id.
 constexpr const char* kDefaultId = "1234567890";
 
-std::mutex g_vmOutputMutex;
-std::string g_vmOutput;
+// Never destroyed: the VM's own threads (its watcher warns about changed signal
+// handlers) go on writing through keepVmOutput after main returns, while the
+// exit handlers run.
+std::mutex& g_vmOutputMutex = *new std::mutex;
+std::string& g_vmOutput = *new std::string;
 
 jint JNICALL keepVmOutput(FILE*, const char* format, va_list args) {
     va_list copy;
