@@ -84,6 +84,8 @@ if(TARGET engine_tests AND _jni_test_sources)
   add_dependencies(jni_tests java_host_tests)
   wedding_warnings(jni_tests)
   # The VM is never destroyed: the address-sanitizer build must not count its memory as leaked.
+  # LeakSanitizer's tracer crashes reading the VM threads' thread-local storage, so that is
+  # not scanned here (use_tls=0; jvm-lsan.supp says what that leaves to suppress).
   gtest_discover_tests(jni_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${_jni_dir}/host/jvm-lsan.supp")
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${_jni_dir}/host/jvm-lsan.supp:use_tls=0")
 endif()
