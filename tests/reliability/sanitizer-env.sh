@@ -1,4 +1,4 @@
-# Sourced before running the address/undefined-sanitizer build (CI, ./test --asan).
+# Sourced before running the address/undefined-sanitizer build (tests/reliability/sanitized-suite, which CI runs).
 #
 # Mesa's GL driver is loaded by SDL with dlopen and unloaded at exit, so what
 # it still holds looks leaked, with no module to name in a suppression. Loading
