@@ -487,10 +487,10 @@ void limitAllocatorArenas() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 2);
     // A fixed threshold: glibc raises its own each time a big block is freed,
-    // after which decoded pictures (a 2.4 MB screen) came from the heap and
-    // were kept there, fragmented, after their scene: a 100,000-event monkey
-    // grew from 160 to 275 MB with no more live memory. From the system, they
-    // go back to it when freed.
+    // after which decoded pictures (a 2.4 MB screen) come from the heap and
+    // stay there, fragmented, after their scene: a 100,000-event monkey grows
+    // from 160 to 275 MB with no more live memory. From the system, they go
+    // back to it when freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }

@@ -1,7 +1,7 @@
-// Data folders in states a player's machine can get into: each one crashed
-// every start (an uncaught file-system exception, status 134), or cost the
-// player the stored values. Now each starts, says once what is wrong, and
-// plays on what could be read.
+// Data folders in states a player's machine can get into, each able to end
+// every start (an uncaught file-system exception, status 134) or cost the
+// player the stored values: each starts, says once what is wrong, and plays
+// on what could be read.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>

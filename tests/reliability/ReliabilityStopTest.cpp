@@ -1,9 +1,9 @@
 // How a run ends from outside: every usage error with status 2 and one line
-// (the parser's own codes 104 to 114 came out before, --seconds nan ran for
-// ever, --script /dev/zero read until memory ran out, a trace to /dev/full
-// ended 0 in silence), SIGINT / SIGTERM ending even a headless run that drew
-// frames (SDL made them quit events that run never read), and SIGKILL in the
-// middle of a download.
+// (not the parser's own codes 104 to 114; --seconds nan must not run for ever,
+// --script /dev/zero not read until memory runs out, a trace to /dev/full not
+// end 0 in silence), SIGINT / SIGTERM ending even a headless run that draws
+// frames (SDL makes them quit events such a run never reads), and SIGKILL in
+// the middle of a download.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>

@@ -144,8 +144,8 @@ TEST_F(CaptureTest, UnwritableDirectoryCallsBackFalse) {
     EXPECT_EQ("false", it->get("ok"));
 }
 
-// The photo was written straight onto its path: a full disk left a cut PNG in
-// place of the good photo and still called back ok.
+// Written straight onto its path, a photo cut short by a full disk would take
+// the good photo's place and still call back ok.
 TEST_F(CaptureTest, AFullDiskKeepsTheOldPhotoAndCallsBackFalse) {
     const std::string target = (dir / "photo.png").string();
     std::ofstream(target, std::ios::binary) << "the photo before";
@@ -162,8 +162,8 @@ TEST_F(CaptureTest, AFullDiskKeepsTheOldPhotoAndCallsBackFalse) {
 }
 
 // Whatever sits at the photo's path is replaced, never opened: a link there
-// was followed (a file outside the data folder overwritten), and a FIFO hung
-// the run for ever.
+// followed would overwrite a file outside the data folder, and a FIFO opened
+// would hang the run for ever.
 TEST_F(CaptureTest, ALinkOrAFifoAtThePhotoPathIsReplacedNotFollowed) {
     const fs::path outside = dir / "outside.txt";
     std::ofstream(outside) << "not the game's";

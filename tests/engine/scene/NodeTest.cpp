@@ -196,7 +196,7 @@ TEST_F(Nodes, LifecycleHooksRunInStageOrder) {
 
 // A popup's panel takes the touches on it from what it is drawn over, not from
 // what is drawn over it: the quit dialog opened over the photo keeps its "no"
-// (the photo's frame took it, and the dialog could not be closed by touch).
+// (were the photo's frame to take it, the dialog could not be closed by touch).
 TEST_F(Nodes, APanelCoversOnlyWhatItIsDrawnOver) {
     auto scene = Scene::create();
     auto under = sized("under", {100, 100}, {0, 0});

@@ -124,9 +124,9 @@ bool setImmutable(const std::string& path, bool on) {
     return ok;
 }
 
-// A store that reads but cannot be written was not read at all: the game
-// played with the sound on although the player had turned it off, and the
-// locked case logged "writes fail: not an error".
+// A store that reads but cannot be written is still read (else the game would
+// play with the sound on although the player turned it off), and the log says
+// the real reason (not "writes fail: not an error" for a lock).
 TEST_F(BadFileSettings, AStoreThatCannotBeWrittenIsReadAndTheRealReasonLogged) {
     trace::enableMemory(true);
     {

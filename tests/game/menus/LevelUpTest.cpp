@@ -85,8 +85,8 @@ TEST_F(LevelUpTest, LastLevelShowsTheOtherMessageAndNoNext) {
 }
 
 // A popup layout that lost its next button: the last popup's home and replay
-// stay on the panel where they stood (they closed up around the stand-in's
-// x of 0 before, off the panel's left edge).
+// stay on the panel where they stood (closing up around the stand-in's x of 0
+// would take them off the panel's left edge).
 TEST_F(LevelUpTest, LastPopupWithoutNextLeavesHomeAndReplayWhereTheyStand) {
     const std::filesystem::path root = std::filesystem::path(dataDir) / "assets";
     std::filesystem::create_directories(root / "scenes");

@@ -208,7 +208,7 @@ TEST_F(PromotionTest, BrokenPicturesLeaveNoPartialFileAndWriteTheErrorKeys) {
         {200, "half a picture", Mode::CutOff},
         {404, "no picture"},
         {302, "", Mode::Normal, {"Location: file:///etc/passwd"}},
-        // Answers that came whole but are no picture were kept over the good one.
+        // Answers that come whole but are no picture must not replace the good one.
         {204, ""},
         {200, "<html><body>Sign in to the hotel's network</body></html>", Mode::Normal, {"Content-Type: text/html"}},
         {200, png, Mode::Normal, {"Content-Type: text/html"}},
