@@ -117,6 +117,14 @@ void GameTest::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     up(to);
 }
 
+void GameTest::dropOn(engine::Vec2 from, engine::Vec2 to) {
+    down(from);
+    stepFrames(1);
+    move(to);
+    stepFrames(1);
+    up(to);
+}
+
 void GameTest::backKey() {
     auto& d = Director::instance().eventDispatcher();
     d.dispatchKeyPressed(engine::KeyCode::Escape);

@@ -44,6 +44,8 @@ protected:
     void tap(const std::string& nodePath);
     // Down, `steps` moves one frame apart, up.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 30);
+    // Picks up what is under `from`, moves it onto `to` in one move and lets go.
+    void dropOn(engine::Vec2 from, engine::Vec2 to);
     void backKey();
 
     // The running scene and its screen name.

@@ -21,16 +21,9 @@ using engine::Vec2;
 class HiddenTouch : public harness::GameTest {
 public:
     // The rows below play through the harness.
-    using GameTest::backKey, GameTest::centreOf, GameTest::events, GameTest::launch, GameTest::node,
-        GameTest::runScene, GameTest::scene, GameTest::screen, GameTest::step, GameTest::stepFrames, GameTest::tap;
-    // Drops what is under `from` onto `to` in one move.
-    void dropOn(Vec2 from, Vec2 to) {
-        down(from);
-        stepFrames(1);
-        move(to);
-        stepFrames(1);
-        up(to);
-    }
+    using GameTest::backKey, GameTest::centreOf, GameTest::dropOn, GameTest::events, GameTest::launch,
+        GameTest::node, GameTest::runScene, GameTest::scene, GameTest::screen, GameTest::step, GameTest::stepFrames,
+        GameTest::tap;
     static engine::Rect worldBox(const engine::Node* n) {
         return n->parent() ? n->parent()->nodeToWorldTransform().apply(n->boundingBox()) : n->boundingBox();
     }

@@ -48,14 +48,7 @@ protected:
         return count;
     }
     int heard(const std::string& file) const { return static_cast<int>(events("effect", "file", file).size()); }
-    // Picks a thing up, moves it straight onto a place and lets go.
-    void dropOn(Vec2 from, Vec2 to) {
-        down(from);
-        stepFrames(1);
-        move(to);
-        stepFrames(1);
-        up(to);
-    }
+    using GameTest::dropOn;
     void dropOn(const std::string& from, const std::string& to) { dropOn(centreOf(from), centreOf(to)); }
     Vec2 slot(int s) { return centreOf("DressUpBg/grid/slot" + std::to_string(s)); }
 
