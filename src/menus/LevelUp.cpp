@@ -60,7 +60,7 @@ bool LevelUp::initWith(Menu* menu, Node* layer, int level) {
     star_ = root_->find<ParticleSystem>("star");
     for (ParticleSystem* p : {hearts_[0], hearts_[1], star_}) p->stop();
     // Laid over the level, its panel and its buttons take the touches on them
-    // (the rest of the screen still reaches the level, as before).
+    // (the rest of the screen still reaches the level).
     for (Node* panel : {root_->find("popup"), home_, replay_, next_}) addTouchCover(panel, this);
     return true;
 }

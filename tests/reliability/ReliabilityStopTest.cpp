@@ -88,7 +88,7 @@ TEST(ReliabilityStop, SigintAndSigtermEndAHeadlessRunWithItsExitEvent) {
         SCOPED_TRACE(c.sig);
         const fs::path dir = scratch("signal-" + std::to_string(c.sig));
         const fs::path trace = dir / "trace.jsonl";
-        // Shots make the run draw, so SDL is set up as it was when the signals were lost.
+        // Shots make the run draw, so SDL is set up and would make the signals quit events.
         const pid_t pid = program::startWedding("--seconds 100000 --shots " + (dir / "shots").string() +
                                                         " --shot-every 1000 --data-dir " + (dir / "data").string() +
                                                         " --trace " + trace.string(),

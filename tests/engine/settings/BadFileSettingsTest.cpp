@@ -248,7 +248,7 @@ TEST_F(BadFileSettings, AnyDamageStillKeepsTheNextWrite) {
 }
 
 // A file the checks at open pass that breaks on its first write (made by the
-// fuzzer): before, that write and every later one were lost at the next launch.
+// fuzzer): that write and every later one must not be lost at the next launch.
 TEST_F(BadFileSettings, AFileThatBreaksOnAWriteIsReplacedKeepingEveryValue) {
     const fs::path path = dir / "breaks" / "settings.db";
     fs::create_directories(path.parent_path());
@@ -266,8 +266,8 @@ TEST_F(BadFileSettings, AFileThatBreaksOnAWriteIsReplacedKeepingEveryValue) {
 }
 
 // Files that read as the game's (its mark, its version, a settings table) but
-// whose table was changed: before, the store opened them and every write failed
-// (the first is what the fuzzer made of a header) or a key could hold two values.
+// whose table was changed: opened as they are, every write would fail (the
+// first is what the fuzzer made of a header) or a key could hold two values.
 TEST_F(BadFileSettings, ATableThatIsNotTheGamesIsMovedAside) {
     struct Case {
         const char* what;
