@@ -10,19 +10,12 @@
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-missing=()
-dpkg-query -W -f '${Status}' chromium 2>/dev/null | grep -q "install ok installed" || missing+=(chromium)
+source scripts/apt-missing.sh
+want=(chromium)
 # Node.js and npm may come from elsewhere than Debian: any on PATH will do.
-command -v node >/dev/null || missing+=(nodejs)
-command -v npm >/dev/null || missing+=(npm)
-if ((${#missing[@]})); then
-  sudo=""
-  [[ $(id -u) -eq 0 ]] || sudo="sudo"
-  echo "web-test: installing ${missing[*]}"
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+command -v node >/dev/null || want+=(nodejs)
+command -v npm >/dev/null || want+=(npm)
+install_missing "${want[@]}"
 scripts/web-build.sh
 # The desktop program the trace is compared with (./test has built it in CI).
 if [[ -z "${WEDDING_NATIVE:-}" && ! -x build/release/wedding ]]; then
