@@ -42,7 +42,6 @@ wedding_layer(engine_jni SEES engine_host)
 target_link_libraries(engine_jni PUBLIC ${CMAKE_DL_LIBS})
 target_compile_definitions(engine_jni PUBLIC WEDDING_HAVE_JNI=1)
 target_compile_definitions(engine_jni PRIVATE WEDDING_JVM_LIBRARY="${JAVA_JVM_LIBRARY}")
-wedding_warnings(engine_jni)
 target_link_libraries(wedding_app PUBLIC engine_jni)
 
 # Compiles the Java sources `java` into `out_dir` whenever one changes.
@@ -82,7 +81,6 @@ if(TARGET engine_tests AND _jni_test_sources)
     TEST_FIXTURES="${_jni_dir}/tests/fixtures"
     JAVA_HOST_CLASSPATH="${WEDDING_JAVA_HOST_CLASSES}:${_java_test_classes}")
   add_dependencies(jni_tests java_host_tests)
-  wedding_warnings(jni_tests)
   # The VM is never destroyed: the address-sanitizer build must not count its memory as leaked.
   # LeakSanitizer's tracer crashes reading the VM threads' thread-local storage, so that is
   # not scanned here (use_tls=0; jvm-lsan.supp says what that leaves to suppress).

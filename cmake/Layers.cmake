@@ -46,6 +46,8 @@ function(wedding_layer target)
     target_link_libraries(${target} INTERFACE ${L_SEES})
     return()
   endif()
+  # Every layer is our own code, held to the project's warnings.
+  wedding_warnings(${target})
 
   set(root ${WEDDING_STAGED_INCLUDES}/${target})
   set(wanted)

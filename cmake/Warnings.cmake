@@ -1,4 +1,5 @@
-# Warnings are set per target (wedding_warnings(target)), so the tree's own code
+# Warnings are set per target (every layer gets them from wedding_layer; other
+# targets of ours call wedding_warnings(target)), so the tree's own code
 # is held to them and outside code is not. WEDDING_WERROR turns them into
 # errors: CI sets it (./test does when CI is set); a player's build stays
 # lenient, so a newer compiler's new warning never stops `./play`.
