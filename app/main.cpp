@@ -1,5 +1,5 @@
-#include "app/Options.h"
-#include "app/Program.h"
+#include "app/run/Options.h"
+#include "app/run/Program.h"
 #include "common/GameIdentity.h"
 
 int main(int argc, char** argv) {

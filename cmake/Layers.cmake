@@ -10,7 +10,7 @@
 # layer or of one below, and any other include fails to compile ("No such
 # file"). The spellings stay the tree's: "engine/base/Log.h" for a folder
 # engine/base, "frame/GameplayFrame.h" for src/frame (src/ is left out), and
-# "app/Options.h" for app. No layer exports an include folder of its own, so
+# "app/run/Options.h" for app. No layer exports an include folder of its own, so
 # the links to the layers below carry none: they are PUBLIC only so that the
 # outside libraries' headers and flags travel up (a render header includes
 # SDL.h; the JNI flag reaches the program).

@@ -9,9 +9,9 @@ set_property(TARGET engine_net PROPERTY SOURCES ${_net_sources})
 target_sources(engine_net PRIVATE ${PROJECT_SOURCE_DIR}/engine/net/web/FetchTransfer.cpp)
 target_sources(engine_base PRIVATE ${PROJECT_SOURCE_DIR}/engine/base/Browser.cpp)
 target_sources(engine_host PRIVATE ${PROJECT_SOURCE_DIR}/engine/host/WebHost.cpp)
-target_sources(wedding_app PRIVATE ${PROJECT_SOURCE_DIR}/app/BrowserLoop.cpp)
+target_sources(wedding_app PRIVATE ${PROJECT_SOURCE_DIR}/app/run/BrowserLoop.cpp)
 # Nothing calls the page's hooks from C++: in the program itself, so the linker keeps them.
-target_sources(wedding PRIVATE ${PROJECT_SOURCE_DIR}/app/BrowserHooks.cpp)
+target_sources(wedding PRIVATE ${PROJECT_SOURCE_DIR}/app/run/BrowserHooks.cpp)
 
 set_target_properties(wedding PROPERTIES SUFFIX ".js")
 target_link_options(wedding PRIVATE

@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
-#include "app/AutoplayProgress.h"
+#include "app/autoplay/AutoplayProgress.h"
 #include "bench/FrameTimer.h"
 #include "bench/story/BareFrame.h"
 #include "bench/story/StoryGame.h"

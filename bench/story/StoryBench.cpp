@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/run/Program.h"
 #include "bench/FrameTimer.h"
 #include "bench/story/SceneBuild.h"
 #include "bench/story/ScreenFrames.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Autoplay.h"
-#include "app/Program.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/run/Program.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"

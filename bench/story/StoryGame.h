@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Autoplay.h"
-#include "app/ScriptPlayer.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/input/ScriptPlayer.h"
 
 namespace engine {
 class Scene;

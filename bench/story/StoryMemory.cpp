@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/NodeLocator.h"
+#include "app/input/NodeLocator.h"
 #include "bench/story/StoryGame.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"

@@ -2,8 +2,8 @@
 // the run later. Each is now an error at its line, or means what it says.
 #include <gtest/gtest.h>
 
-#include "app/Script.h"
-#include "app/ScriptPlayer.h"
+#include "app/input/Script.h"
+#include "app/input/ScriptPlayer.h"
 #include "engine/settings/SettingsStore.h"
 
 namespace {

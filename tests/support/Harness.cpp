@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/NodeLocator.h"
+#include "app/input/NodeLocator.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
