@@ -9,7 +9,11 @@ set_property(TARGET engine_net PROPERTY SOURCES ${_net_sources})
 target_sources(engine_net PRIVATE ${PROJECT_SOURCE_DIR}/engine/net/web/FetchTransfer.cpp)
 target_sources(engine_base PRIVATE ${PROJECT_SOURCE_DIR}/engine/base/Browser.cpp)
 target_sources(engine_host PRIVATE ${PROJECT_SOURCE_DIR}/engine/host/WebHost.cpp)
-target_sources(wedding_app PRIVATE ${PROJECT_SOURCE_DIR}/app/run/BrowserLoop.cpp)
+# The run's browser side (app/run/PlatformRun.h) instead of the desktop's.
+get_target_property(_app_sources wedding_app SOURCES)
+list(FILTER _app_sources EXCLUDE REGEX "^run/DesktopRun\\.cpp$")
+set_property(TARGET wedding_app PROPERTY SOURCES ${_app_sources})
+target_sources(wedding_app PRIVATE ${PROJECT_SOURCE_DIR}/app/run/BrowserRun.cpp ${PROJECT_SOURCE_DIR}/app/run/BrowserLoop.cpp)
 # Nothing calls the page's hooks from C++: in the program itself, so the linker keeps them.
 target_sources(wedding PRIVATE ${PROJECT_SOURCE_DIR}/app/run/BrowserHooks.cpp)
 

@@ -20,11 +20,4 @@ int runProgram(const Options& options);
 // from the system (freed pictures return to it); called by runProgram, and by the bench.
 void limitAllocatorArenas();
 
-// The asset root the program would use (--assets, else next to the program).
-std::string findAssetRoot(const Options& options);
-
-// The autoplay's plan folder: --plans, else "autoplay" beside the asset root, else where
-// the assets are looked for.
-std::string findPlansDir(const Options& options, const std::string& assetRoot);
-
 }  // namespace wedding

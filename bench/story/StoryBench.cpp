@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run/DataFolders.h"
 #include "app/run/Program.h"
 #include "bench/FrameTimer.h"
 #include "bench/story/SceneBuild.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/autoplay/Autoplay.h"
-#include "app/run/Program.h"
+#include "app/run/DataFolders.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
