@@ -1,5 +1,6 @@
 #include "engine/settings/SettingsDb.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/settings/RegularFilesVfs.h"
 
 namespace engine::settings {
 namespace {
@@ -38,10 +41,12 @@ int runConstant(sqlite3* db, const char* sql, std::string* firstText = nullptr) 
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-long long pragmaNumber(sqlite3* db, const char* sql) {
+// Column 0 of the first row as a number (-1 when the statement failed); its result code.
+int readNumber(sqlite3* db, const char* sql, long long& out) {
     std::string text;
-    if (runConstant(db, sql, &text) != SQLITE_OK) return -1;
-    return std::atoll(text.c_str());
+    const int rc = runConstant(db, sql, &text);
+    out = rc == SQLITE_OK ? std::atoll(text.c_str()) : -1;
+    return rc;
 }
 
 // Only damage SQLite itself finds in the bytes moves a file aside; a full
@@ -53,6 +58,7 @@ OpenFailure failureFor(int rc, bool existed) {
 // SQLite's message with the system's reason behind it ("unable to open
 // database file (Permission denied)"), taken before anything else clears it.
 std::string message(sqlite3* db, int rc) {
+    if (std::string refused = takeRefusal(); !refused.empty()) return refused;
     if (!db) return sqlite3_errstr(rc);
     std::string text = sqlite3_errmsg(db);
     if (int err = sqlite3_system_errno(db); err != 0) text += std::string(" (") + std::strerror(err) + ")";
@@ -82,9 +88,14 @@ int loadRows(sqlite3* db, SettingMap& out) {
     return rc;
 }
 
-bool isOurs(sqlite3* db) {
-    return pragmaNumber(db, "PRAGMA application_id") == kApplicationId &&
-           pragmaNumber(db, "PRAGMA user_version") == kSchemaVersion;
+// Whether the file bears this game's mark and schema version; a read that
+// fails is its own result (an I/O error says nothing about whose file it is).
+int readMark(sqlite3* db, bool& ours) {
+    long long id = 0, version = 0;
+    int rc = readNumber(db, "PRAGMA application_id", id);
+    if (rc == SQLITE_OK) rc = readNumber(db, "PRAGMA user_version", version);
+    ours = id == kApplicationId && version == kSchemaVersion;
+    return rc;
 }
 
 // A path as a file: URI (RFC 3986: '%', '?' and '#' would change its meaning).
@@ -120,7 +131,9 @@ OpenResult SettingsDb::open(const std::string& path, int busyMs) {
 
     std::error_code ec;
     const bool existed = std::filesystem::exists(path, ec);
-    int rc = sqlite3_open_v2(path.c_str(), &self->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    takeRefusal();
+    int rc = sqlite3_open_v2(path.c_str(), &self->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             regularFilesVfs());
     if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
     sqlite3_extended_result_codes(self->db_, 1);
     // Another copy of the game may hold the file for a moment.
@@ -140,18 +153,29 @@ OpenResult SettingsDb::open(const std::string& path, int busyMs) {
     // SQLite opens a file it may not write read-only. A damaged header can do
     // the same to a writable file (a write version above 2): every later write
     // would fail and nothing would be kept, so that one is moved aside.
+    // Whether the file itself takes writes is asked of the file system by
+    // opening it for writing (access() says yes to root, and to a file that
+    // only takes appends, chattr +a, which SQLite cannot write either).
     std::string readOnlyWhy;
     if (sqlite3_db_readonly(self->db_, "main") == 1) {
-        if (::access(path.c_str(), W_OK) == 0) return fail(OpenFailure::Corrupt, "the header makes the file read-only");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return fail(OpenFailure::Corrupt, "the header makes the file read-only");
+        }
         readOnlyWhy = std::string("the file is read-only (") + std::strerror(errno) + ")";
     }
 
     // In WAL mode NORMAL never corrupts, and a commit is in the OS before it
     // returns, so killing the process loses nothing; only a power cut may
     // drop the last few commits. It spares an fsync on every write.
-    runConstant(self->db_, "PRAGMA synchronous=NORMAL");
+    rc = runConstant(self->db_, "PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
 
-    if (pragmaNumber(self->db_, "SELECT count(*) FROM sqlite_schema") == 0) {
+    long long tables = 0;
+    rc = readNumber(self->db_, "SELECT count(*) FROM sqlite_schema", tables);
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    if (tables == 0) {
         r.read = true;  // nothing stored yet: the defaults are the file's values
         if (!readOnlyWhy.empty()) return fail(OpenFailure::Unavailable, readOnlyWhy);
         // One transaction, so a kill half-way never leaves a file that looks foreign.
@@ -161,18 +185,25 @@ OpenResult SettingsDb::open(const std::string& path, int busyMs) {
         if (rc == SQLITE_OK) rc = runConstant(self->db_, kStampId.c_str());
         if (rc == SQLITE_OK) rc = runConstant(self->db_, "PRAGMA user_version=1");
         if (rc == SQLITE_OK) rc = runConstant(self->db_, "COMMIT");
+        if (rc != SQLITE_OK) {
+            std::string why = message(self->db_, rc);
+            self->rollBack();
+            return fail(failureFor(rc, existed), why);
+        }
+    } else {
+        bool ours = false;
+        rc = readMark(self->db_, ours);
         if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-    } else if (!isOurs(self->db_)) {
-        return fail(OpenFailure::Corrupt, "not a settings file of this game");
+        if (!ours) return fail(OpenFailure::Corrupt, "not a settings file of this game");
     }
     // A damaged schema may still read: a column, key or trigger changed would
     // refuse writes or keep two values of one key.
     std::string schema;
-    if (pragmaNumber(self->db_, "SELECT count(*) FROM sqlite_schema") != 1 ||
-        runConstant(self->db_, "SELECT sql FROM sqlite_schema WHERE type='table' AND name='settings'", &schema) !=
-            SQLITE_OK ||
-        schema != kCreateTable)
-        return fail(OpenFailure::Corrupt, "the settings table is not the game's");
+    rc = readNumber(self->db_, "SELECT count(*) FROM sqlite_schema", tables);
+    if (rc == SQLITE_OK && tables == 1)
+        rc = runConstant(self->db_, "SELECT sql FROM sqlite_schema WHERE type='table' AND name='settings'", &schema);
+    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    if (tables != 1 || schema != kCreateTable) return fail(OpenFailure::Corrupt, "the settings table is not the game's");
 
     SettingMap loaded;
     rc = loadRows(self->db_, loaded);
@@ -187,18 +218,19 @@ OpenResult SettingsDb::open(const std::string& path, int busyMs) {
                             SQLITE_PREPARE_PERSISTENT, &self->upsert_, nullptr);
     if (rc != SQLITE_OK) return fail(OpenFailure::Corrupt, "wrong schema: " + message(self->db_, rc));
 
-    // One write, undone: a file that reads but refuses writes (read-only, held
-    // by another process) would keep nothing from now on.
-    rc = runConstant(self->db_, "SAVEPOINT probe");
-    std::string refused;
-    if (rc == SQLITE_OK) {
-        if (!self->write("", SettingValue{}, refused)) rc = sqlite3_extended_errcode(self->db_);
-        runConstant(self->db_, "ROLLBACK TO probe");
-        runConstant(self->db_, "RELEASE probe");
-    } else {
-        refused = message(self->db_, rc);
+    // One commit that must reach the file: the schema's version written
+    // again as it is, a page appended to the WAL. A file that reads but
+    // refuses writes (read-only, held by another process, a full disk) would
+    // keep nothing from now on. An uncommitted write would prove nothing: in
+    // WAL mode it touches no file until its commit.
+    rc = runConstant(self->db_, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = runConstant(self->db_, "PRAGMA user_version=1");
+    if (rc == SQLITE_OK) rc = runConstant(self->db_, "COMMIT");
+    if (rc != SQLITE_OK) {
+        std::string refused = message(self->db_, rc);
+        self->rollBack();
+        return fail(failureFor(rc, existed), "writes fail: " + refused);
     }
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), "writes fail: " + refused);
 
     r.db = std::move(self);
     return r;
@@ -211,11 +243,14 @@ bool SettingsDb::readOnly(const std::string& path, SettingMap& out, std::string&
     const int flags[] = {SQLITE_OPEN_READONLY, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
     for (int i = 0; i < 2; ++i) {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(names[i].c_str(), &db, flags[i], nullptr);
+        takeRefusal();
+        int rc = sqlite3_open_v2(names[i].c_str(), &db, flags[i], regularFilesVfs());
         SettingMap loaded;
         if (rc == SQLITE_OK) {
             sqlite3_extended_result_codes(db, 1);
-            rc = isOurs(db) ? loadRows(db, loaded) : SQLITE_NOTADB;
+            bool ours = false;
+            rc = readMark(db, ours);
+            if (rc == SQLITE_OK) rc = ours ? loadRows(db, loaded) : SQLITE_NOTADB;
         }
         if (rc == SQLITE_DONE) {
             sqlite3_close(db);
@@ -249,7 +284,14 @@ bool SettingsDb::write(const std::string& key, const SettingValue& value, std::s
     const int code = sqlite3_extended_errcode(db_);
     why = message(db_, code);
     damaged_ = isDamage(code);
+    rollBack();
     return false;
+}
+
+void SettingsDb::rollBack() {
+    // A failed commit (a full disk, an I/O error) may leave its transaction
+    // open: every later write would go into it and be undone at the close.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace engine::settings

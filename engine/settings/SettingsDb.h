@@ -49,6 +49,8 @@ public:
 
 private:
     SettingsDb() = default;
+    // Ends a transaction a failure left open.
+    void rollBack();
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     bool damaged_ = false;

@@ -34,17 +34,19 @@ struct SettingsStore::Impl {
             log("settings: %s broke on a write (%s); values last until the game quits", path.c_str(), why.c_str());
             return;
         }
-        writeAll();
-        log("settings: %s broke on a write (%s); moved to %s, its values written to a fresh file", path.c_str(),
+        log("settings: %s broke on a write (%s); moved to %s, its values go to a fresh file", path.c_str(),
             why.c_str(), aside.c_str());
+        writeAll();
     }
 
-    // False (the file closed again) when one of them could not be written.
+    // Every value in memory to the open file. False (the file closed again,
+    // the failure logged once) when one could not be written.
     bool writeAll() {
         std::string why;
         for (const auto& [k, v] : values)
             if (!db->write(k, v, why)) {
                 db.reset();
+                writeFailed(why);
                 return false;
             }
         return true;

@@ -3,17 +3,16 @@
 // player the stored values: each starts, says once what is wrong, and plays
 // on what could be read.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/support/SmallDisk.h"
 #include "support/Program.h"
 
 namespace {
@@ -82,6 +81,14 @@ TEST(ReliabilityDataFolder, BrokenFoldersStartOnDefaultsWithOneClearLine) {
              return (d / "data").string();
          },
          "Too many levels of symbolic links", false},
+        // Its open waited for a writer for ever: the game never started, and one SIGTERM did not end it.
+        {"settings.db a FIFO",
+         [](const fs::path& d) {
+             fs::create_directories(d / "data");
+             ::mkfifo((d / "data" / "settings.db").c_str(), 0644);
+             return (d / "data").string();
+         },
+         "settings.db is a FIFO, not a regular file", false},
         {"a folder name over 255 bytes", [](const fs::path& d) { return (d / std::string(300, 'n')).string(); },
          "cannot be used (File name too long)", false},
         {"a data folder that cannot be searched",
@@ -98,7 +105,8 @@ TEST(ReliabilityDataFolder, BrokenFoldersStartOnDefaultsWithOneClearLine) {
         const std::string data = c.make(dir);
         const std::optional<std::string> prefix = c.permissions ? asAnotherUser(dir) : "";
         if (!prefix) continue;
-        const ProgramRun run = runWedding("--seconds 1 --data-dir " + data, dir, program::Options{"", *prefix, true, true});
+        const ProgramRun run = runWedding("--seconds 1 --data-dir " + data, dir,
+                                          program::Options{"", "timeout -s KILL 60 " + *prefix, true, true});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(has(run, c.line)) << run.err;
         EXPECT_TRUE(has(run, R"("ev":"exit","code":0)"));
@@ -127,21 +135,12 @@ TEST(ReliabilityDataFolder, AStoreThatCannotBeWrittenIsPlayedFromWithoutSaving) 
 // store aside, and the rotation then deleted the copy that held the values.
 TEST(ReliabilityDataFolder, AFullDiskKeepsTheStoreThroughFiveLaunches) {
     const fs::path dir = scratch("full-disk");
-    const fs::path data = dir / "mnt";
-    fs::create_directories(data);
-    if (::mount("tmpfs", data.c_str(), "tmpfs", 0, "size=200k") != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(errno)
-                     << "): the full disk is covered by the store's own test of a file-size limit";
-    struct Unmount {
-        fs::path at;
-        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
-    } unmount{data};
+    const engine::test::SmallDisk disk(dir / "mnt");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why() << ": the full disk is covered by the store's own test of a file-size limit";
+    const fs::path data = disk.path();
     storeWithSoundOff(data, dir);
-    {
-        std::ofstream fill(data / "fill", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (fill.write(block.data(), block.size())) {}
-    }
+    disk.fill();
     for (int launch = 0; launch < 5; ++launch) {
         SCOPED_TRACE(launch);
         const ProgramRun run = runWedding("--seconds 1 --data-dir " + data.string(), dir);
@@ -149,7 +148,7 @@ TEST(ReliabilityDataFolder, AFullDiskKeepsTheStoreThroughFiveLaunches) {
         EXPECT_TRUE(soundOff(run)) << run.err;
         EXPECT_EQ(movedAside(data), 0);
     }
-    fs::remove(data / "fill");
+    disk.free();
     const ProgramRun freed = runWedding("--seconds 1 --data-dir " + data.string(), dir);
     EXPECT_TRUE(soundOff(freed)) << freed.err;
     EXPECT_FALSE(has(freed, "cannot write")) << freed.err;

@@ -5,9 +5,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +23,7 @@
 #include "engine/base/Trace.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/support/FileSizeCap.h"
+#include "engine/support/SmallDisk.h"
 
 namespace engine {
 namespace {
@@ -112,13 +119,156 @@ TEST_F(BadFileSettings, AFullDiskNeverMovesAHealthyFileAside) {
     EXPECT_EQ(asideFiles("full"), 0);
 }
 
-// Sets or clears the immutable attribute (root; not every file system has it).
-bool setImmutable(const std::string& path, bool on) {
+// What a run leaves beside the store when it ends mid-way: its WAL, with
+// commits not yet checkpointed, and the WAL's index. On a disk that is full
+// at the next start, the start's write probe "succeeded" inside a transaction
+// it never closed: no line was logged, every later write went into that
+// transaction and was rolled back at the close, even the writes made after
+// space came back.
+TEST_F(BadFileSettings, LeftoversOnAFullDiskNeitherHideTheFailureNorSwallowLaterWrites) {
+    struct Case {
+        const char* what;
+        bool fillsTheDisk;  // the run's own writes took the last bytes, and it ended normally
+    };
+    const Case cases[] = {{"a killed run", false}, {"a run that filled the disk", true}};
+    trace::enableMemory(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SmallDisk disk(dir / ("small-" + std::to_string(&c - cases)), "size=256k");
+        if (!disk.mounted()) {
+            std::printf("skipped the leftovers of %s: %s\n", c.what, disk.why().c_str());
+            continue;
+        }
+        const std::string path = (disk.path() / "settings.db").string();
+        if (c.fillsTheDisk) {
+            disk.fill();
+            std::filesystem::resize_file(disk.path() / "fill", fs::file_size(disk.path() / "fill") - 64 * 1024);
+        }
+        const pid_t run = ::fork();
+        if (run == 0) {
+            store().reset();
+            store().open(path);
+            store().setBool("soundState", false);
+            store().setInt("MakeUpThing2", 3);
+            if (!c.fillsTheDisk) ::kill(::getpid(), SIGKILL);
+            for (int i = 0; i < 1000 && store().isOpen(); ++i)
+                store().setString("note" + std::to_string(i), std::string(1000, 'n'));
+            store().close();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(run, &status, 0), run);
+        ASSERT_TRUE(fs::exists(path + "-wal"));
+        ASSERT_TRUE(fs::exists(path + "-shm"));
+        disk.fill();
+
+        store().reset();
+        trace::clearMemory();
+        store().open(path);  // a first write may still fit in pages the WAL holds
+        EXPECT_FALSE(store().getBool("soundState", true));
+        EXPECT_EQ(store().getInt("MakeUpThing2", 0), 3);
+        // Kept in memory meanwhile; a few pages' worth, which the full disk cannot take.
+        for (int i = 0; i < 8; ++i) store().setString("late" + std::to_string(i), std::string(1500, 'l'));
+        EXPECT_FALSE(store().isOpen());
+        const auto lines = logLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("cannot write"), std::string::npos) << lines[0];
+        disk.free();
+        store().setBool("dDone", true);  // space came back: every value is saved
+        EXPECT_TRUE(store().isOpen());
+        store().reset();
+
+        ASSERT_TRUE(store().open(path));
+        EXPECT_FALSE(store().getBool("soundState", true));
+        EXPECT_EQ(store().getString("late7", ""), std::string(1500, 'l'));
+        EXPECT_TRUE(store().getBool("dDone", false));
+        store().reset();
+    }
+    trace::enableMemory(false);
+}
+
+// True when the store opens `path` and closes it again within a few seconds
+// (in a child process: an open that blocks must not hang the tests).
+bool opensWithoutBlocking(const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        SettingsStore::instance().reset();
+        SettingsStore::instance().open(path);
+        SettingsStore::instance().setBool("tried", true);
+        SettingsStore::instance().reset();
+        ::_exit(0);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A FIFO at the store's place hung the start for ever (the read-only
+// fallback opened it and waited for a writer); one at the WAL's lost every
+// write of the run without a line. Anything but a regular file at the store,
+// its WAL or its index is never opened: one line, and the file's values when
+// the store itself is readable.
+TEST_F(BadFileSettings, NothingButARegularFileIsOpenedAsTheStoreItsWalOrItsIndex) {
+    struct Case {
+        const char* what;
+        const char* at;    // the suffix of the path that is not a file
+        const char* kind;  // what the line calls it
+        void (*make)(const std::string& path);
+    };
+    auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); };
+    auto socket = [](const std::string& p) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(p.size(), sizeof address.sun_path);
+        std::memcpy(address.sun_path, p.c_str(), p.size());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    };
+    // Writes into /dev/null vanish and reads give nothing: the WAL would keep no commit.
+    auto device = [](const std::string& p) { fs::create_symlink("/dev/null", p); };
+    const Case cases[] = {
+        {"a FIFO as the store", "", "a FIFO", fifo},
+        {"a socket as the store", "", "a socket", socket},
+        {"a FIFO as the WAL", "-wal", "a FIFO", fifo},
+        {"a FIFO as the WAL's index", "-shm", "a FIFO", fifo},
+        {"a link to a device as the WAL", "-wal", "a device", device},
+    };
+    trace::enableMemory(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "not-a-file-" + std::to_string(&c - cases);
+        const std::string path = playersStore(name);
+        const bool storeItself = std::string(c.at).empty();
+        if (storeItself) fs::remove(path);
+        c.make(path + c.at);
+        ASSERT_TRUE(opensWithoutBlocking(path));
+
+        trace::clearMemory();
+        EXPECT_FALSE(store().open(path));
+        EXPECT_EQ(store().getBool("soundState", true), storeItself);  // the file's values, when there is a file
+        store().setInt("MakeUpThing1", 2);
+        EXPECT_FALSE(store().isOpen());
+        const auto lines = logLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(storeItself ? "cannot open" : "cannot write"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(std::string("settings.db") + c.at + " is " + c.kind + ", not a regular file"),
+                  std::string::npos)
+            << lines[0];
+        store().reset();
+        EXPECT_EQ(asideFiles(name), 0);
+    }
+    trace::enableMemory(false);
+}
+
+// Sets or clears an attribute of the file (FS_IMMUTABLE_FL, FS_APPEND_FL: root;
+// not every file system has them).
+bool setAttribute(const std::string& path, int attribute, bool on) {
     int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return false;
     int flags = 0;
     bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    flags = on ? flags | attribute : flags & ~attribute;
     ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return ok;
@@ -156,28 +306,37 @@ TEST_F(BadFileSettings, AStoreThatCannotBeWrittenIsReadAndTheRealReasonLogged) {
         EXPECT_EQ(asideFiles("locked"), 0);
         store().reset();
     }
-    {
-        SCOPED_TRACE("read-only");
-        const std::string path = playersStore("read-only");
-        // Root writes a file whatever its mode: there it is made immutable.
-        const bool root = ::geteuid() == 0;
-        if (root ? !setImmutable(path, true) : ::chmod(path.c_str(), 0444) != 0) {
-            std::printf("skipped the read-only store: cannot make %s read-only here\n", path.c_str());
-        } else {
-            trace::clearMemory();
-            EXPECT_FALSE(store().open(path));
-            EXPECT_FALSE(store().getBool("soundState", true));
-            EXPECT_EQ(store().getInt("MakeUpThing2", 0), 3);
-            auto lines = logLines();
-            ASSERT_EQ(lines.size(), 1u);
-            EXPECT_NE(lines[0].find(root ? "Operation not permitted" : "Permission denied"), std::string::npos)
-                << lines[0];
-            store().setBool("soundState", true);
-            EXPECT_EQ(logLines().size(), 1u);  // logged once
-            store().reset();
-            if (root) setImmutable(path, false);
-            EXPECT_EQ(asideFiles("read-only"), 0);
+    // Root writes a file whatever its mode: there it is made immutable. A file
+    // that only takes appends (chattr +a) was taken for damage: it could not be
+    // moved aside either, and the game played on defaults.
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        int attribute;  // as root; 0: the mode, as another user
+    } kinds[] = {{"read-only", root ? FS_IMMUTABLE_FL : 0}, {"append-only", FS_APPEND_FL}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const std::string path = playersStore(kind.what);
+        const bool made = kind.attribute ? root && setAttribute(path, kind.attribute, true)
+                                         : ::chmod(path.c_str(), 0444) == 0;
+        if (!made) {
+            std::printf("skipped the %s store: cannot make %s so here\n", kind.what, path.c_str());
+            continue;
         }
+        trace::clearMemory();
+        EXPECT_FALSE(store().open(path));
+        EXPECT_FALSE(store().getBool("soundState", true));
+        EXPECT_EQ(store().getInt("MakeUpThing2", 0), 3);
+        auto lines = logLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("cannot write"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(root ? "Operation not permitted" : "Permission denied"), std::string::npos)
+            << lines[0];
+        store().setBool("soundState", true);
+        EXPECT_EQ(logLines().size(), 1u);  // logged once
+        store().reset();
+        if (kind.attribute) setAttribute(path, kind.attribute, false);
+        EXPECT_EQ(asideFiles(kind.what), 0);
     }
     trace::enableMemory(false);
 }
