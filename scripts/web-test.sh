@@ -6,6 +6,9 @@
 #   web/tests/smoke.test.mjs  a window: sound after the first touch, the sound button, play, the tailor
 #                             shop, the settings kept for the next visit, a photo downloaded
 #   web/tests/input.test.mjs  a finger taps once (no made-up mouse taps), the back gesture and Escape
+#   web/tests/phone.test.mjs  a phone: sound after a finger's tap (the standard's activation rule), the
+#                             screen's pixels, full screen, a hidden page silent, the turn picture upright
+#   web/tests/store.test.mjs  IndexedDB holds a whole settings store, a damaged one moved aside, none at all
 #   web/tests/feed.test.mjs   the sample promotion feed from another site, through fetch
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail

@@ -35,12 +35,14 @@ target_link_options(wedding PRIVATE
   # SDL's audio needs two of emscripten's JavaScript helpers (else Mix_OpenAudio throws and the
   # canvas stays black); their names start with a $, which is kept from the shell in a file.
   "@${CMAKE_CURRENT_LIST_DIR}/link-flags.rsp"
+  "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/library-page.js"
   # The assets and the autoplay's plans packed into wedding.data (SHELL: keeps CMake from
   # folding the repeated flag).
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/autoplay@/autoplay"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/demo")
-# The page and its script beside the program (copied again whenever they change).
-foreach(_page index.html page.js)
+set_property(TARGET wedding APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/library-page.js)
+# The page and its scripts beside the program (copied again whenever they change).
+foreach(_page index.html page.js page-sound.js page-store.js page-download.js page-screen.js)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${_page} ${CMAKE_BINARY_DIR}/${_page} COPYONLY)
 endforeach()

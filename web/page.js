@@ -1,14 +1,18 @@
 // The page around the game: a progress bar while wedding.data comes, the
-// player's folder on IndexedDB, then the game; and what only the page sees
-// (hidden or shown, the browser's back gesture) handed to the game.
+// player's folder (page-store.js), then the game; and what only the page sees
+// (hidden or shown, the browser's back gesture) handed to the game. The other
+// page-*.js files each do one thing beside it: the sound, the store, the
+// screen (full screen, landscape), the downloads.
 //
 // The address may carry the game's options: ?seed=4, ?level=2, ?autoplay,
 // ?headless (the whole run at once on virtual time, as the desktop's
 // --headless; with ?trace it writes the trace to /trace.jsonl, read by the
-// tests through Module.trace()).
+// tests through Module.trace()), ?record (what the player does, as an input
+// script the desktop's --script plays back: Module.recording()).
 "use strict";
 
 (function () {
+  const page = (window.weddingPage = window.weddingPage || {});
   const canvas = document.getElementById("canvas"); // SDL finds it by this id
   const loading = document.getElementById("loading");
   const bar = loading.firstElementChild;
@@ -22,8 +26,22 @@
     for (const option of ["seed", "level", "seconds", "promo-server", "more-apps-url"])
       if (query.get(option)) args.push("--" + option, query.get(option));
     if (query.has("trace")) args.push("--trace", "/trace.jsonl");
+    if (query.has("record")) args.push("--record", "/recording.txt");
     return args;
   }
+
+  // The back key from the page: the browser's back gesture, or leaving full screen (which a phone's
+  // back gesture does first). One signal may come both ways at once: it is one back key.
+  let lastBack = -Infinity;
+  page.back = () => {
+    if (Module.leaving || !Module.started || performance.now() - lastBack < 500) return;
+    lastBack = performance.now();
+    Module._wedding_back();
+  };
+  // Escape and Backspace reach the game as keys of their own.
+  addEventListener("keyup", (e) => {
+    if (e.key === "Escape" || e.key === "Backspace") lastBack = performance.now();
+  }, true);
 
   // The browser's back gesture comes as a step back in the page's history:
   // one extra entry catches it and hands the game a back key instead.
@@ -32,15 +50,20 @@
     addEventListener("popstate", () => {
       if (Module.leaving) return;
       history.pushState({ wedding: true }, "");
-      Module._wedding_back();
+      page.back();
     });
   }
+
+  const text = (path) => (FS.analyzePath(path).exists ? FS.readFile(path, { encoding: "utf8" }) : "");
+
+  // The runtime's own complaints are warnings; the game's diagnostic lines are plain logs.
+  const runtimeTrouble = /^(Aborted\(|warning: |wasm streaming compile failed|falling back to ArrayBuffer|failed to asynchronously prepare wasm|Module\.instantiateWasm|no window could be opened)/;
 
   window.Module = {
     canvas,
     arguments: [],
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => (runtimeTrouble.test(text) ? console.warn(text) : console.log(text)),
     setStatus: (text) => {
       // "Downloading data... (done/total)"
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
@@ -49,10 +72,7 @@
     monitorRunDependencies: () => {},
     onRuntimeInitialized() {
       bar.style.width = "100%";
-      FS.mkdirTree(dataDir);
-      FS.mount(IDBFS, {}, dataDir);
-      FS.syncfs(true, (error) => {
-        if (error) console.warn("wedding: the saved data could not be read", error);
+      page.store.open(dataDir, () => {
         loading.remove();
         if (!query.has("headless")) {
           catchBackGesture();
@@ -63,6 +83,12 @@
         Module.callMain(gameArguments());
       });
     },
+    // What the game and its runtime ask of the page (engine/base/Browser, web/library-page.js);
+    // weddingSync tells the tests whether a write-back is running.
+    persistFiles: () => page.store.persist(),
+    pixelRatio: (ratio) => page.pixelRatio(ratio),
+    offerDownload: (path) => page.offerDownload(path),
+    weddingSync: page.store.sync,
     // The game ended: headless, the run's status for the tests; in play, the
     // player said yes to quitting, so the page steps back out of the game.
     onGameExit(status) {
@@ -81,6 +107,7 @@
       return { x: box.left + (x / 960) * box.width, y: box.top + (1 - y / 640) * box.height };
     },
     setting: (key) => Module.ccall("wedding_setting", "string", ["string"], [key]),
-    trace: () => (FS.analyzePath("/trace.jsonl").exists ? FS.readFile("/trace.jsonl", { encoding: "utf8" }) : ""),
+    trace: () => text("/trace.jsonl"),
+    recording: () => text("/recording.txt"),
   };
 })();

@@ -124,10 +124,9 @@ void fulfilCaptures(std::shared_ptr<SDL_Surface> frame) {
         } else {
             std::string path = job.request.path;
 #ifdef __EMSCRIPTEN__
-            // The browser build has no threads: written here, then kept on IndexedDB and, a photo, offered.
+            // The browser build has no threads: written here, then kept on IndexedDB.
             std::string why = writePngQuietly(frame.get(), path);
             if (why.empty()) browser::persistFiles();
-            if (why.empty() && job.request.traced) browser::offerDownload(path);
             job.written = readyResult(why);
 #else
             job.written = std::async(std::launch::async, [frame, path] {

@@ -55,7 +55,10 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
         return nullptr;
     }
     applyGlAttributes(attrs);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+    // High density: the drawable in the screen's own pixels (a phone's browser has three to a
+    // CSS pixel); points still come in window units, which windowToDesign maps.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (resizable ? SDL_WINDOW_RESIZABLE : 0);
     d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags);
     if (!d->window_) {

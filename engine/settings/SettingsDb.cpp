@@ -269,6 +269,8 @@ SettingsDb::~SettingsDb() {
     if (db_) sqlite3_close(db_);
 }
 
+void SettingsDb::checkpoint() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
+
 bool SettingsDb::write(const std::string& key, const SettingValue& value, std::string& why) {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);

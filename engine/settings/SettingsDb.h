@@ -44,6 +44,9 @@ public:
 
     // Commits one value (its own transaction). False with `why` on a disk error.
     bool write(const std::string& key, const SettingValue& value, std::string& why);
+    // Moves what the WAL holds into the main file and empties the WAL, so the main file alone
+    // holds every value (where the folder is copied elsewhere file by file).
+    void checkpoint();
     // True when the last failed write found the file damaged (not full, not read-only).
     bool lastFailureIsDamage() const { return damaged_; }
 

@@ -87,7 +87,6 @@ struct SettingsStore::Impl {
             if (db) {
                 std::string why;
                 const bool written = db->write(key, value, why);
-                if (written) browser::persistFiles();  // the browser's copy on IndexedDB, right away
                 if (!written) {
                     if (db->lastFailureIsDamage() && !rebuilt) {
                         rebuild(why);
@@ -98,6 +97,12 @@ struct SettingsStore::Impl {
                 }
             } else if (!path.empty()) {
                 retry();
+            }
+            // The browser's copy on IndexedDB, right away, and whole: file by file, a WAL copied
+            // beside a main file of another moment would lose values.
+            if (db && browser::kFilesFlushed) {
+                db->checkpoint();
+                browser::persistFiles();
             }
         }
         const char* type = settings::typeName(value.type);

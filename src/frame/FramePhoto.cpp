@@ -1,6 +1,7 @@
 // The photo: camera, capture, snapshot popup with save and cross.
 #include "common/Music.h"
 #include "engine/actions/Dsl.h"
+#include "engine/base/Browser.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/pictures/TextureCache.h"
@@ -76,6 +77,8 @@ void GameplayFrame::onScreenShot(bool succeeded, const std::string& file) {
 }
 
 void GameplayFrame::pressSave() {
+    // In the browser the saved photo is also the player's to keep: offered as a download.
+    engine::browser::offerDownload(FileUtils::instance().writablePath() + kPhotoFile);
     showFrameAgain();
     if (config_.saveSoundBeforeSnapOut) music_.playEffect("sounds/save.mp3");
     snapshot_.snapOut();

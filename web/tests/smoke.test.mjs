@@ -2,7 +2,8 @@
 // first touch (the browser's autoplay rule), the sound button silencing it,
 // play leading into the tailor shop;
 // then a second launch with the same browser profile finds what the first
-// one stored (IndexedDB), and a photo is saved and offered as a download.
+// one stored (IndexedDB), and a photo is taken, then offered as a download
+// when the player saves it.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, mkdirSync, readFileSync } from "node:fs";
@@ -76,17 +77,26 @@ test("a player's first visit and the next one", async () => {
     await page.waitForTimeout(3500);
     assert.deepEqual((await traceEvents(page)).filter((e) => e.ev === "music"), []);
 
-    // The photo, from the ceremony, where it comes first: the autoplay dresses the groom and
-    // takes it. It is saved in the data folder and offered as a download.
-    const download = page.waitForEvent("download", { timeout: 90000 });
+    // The photo, from the ceremony, where it comes first: the autoplay dresses the groom, takes
+    // it and presses the popup's save. It is written in the data folder under the game's name at
+    // the capture, and offered as a download, under a name of its own, only at the save.
+    const downloads = [];
+    page.on("download", (d) => downloads.push(d));
+    const saved = page.waitForEvent("download", { timeout: 90000 });
     await page.goto(`${server.url}?trace&level=5&autoplay`);
-    const photo = await download;
-    assert.equal(photo.suggestedFilename(), "GalleryImageName.png");
+    await page.waitForFunction(() => /"ev":"capture"/.test(window.Module.trace && window.Module.trace()), null,
+      { timeout: 90000, polling: 100 });
+    assert.equal(downloads.length, 0, "nothing offered at the capture");
+    const captures = (await traceEvents(page)).filter((e) => e.ev === "capture");
+    assert.deepEqual(captures.map((e) => [e.file, e.ok]), [["/data/GalleryImageName.png", true]]);
+    const photo = await saved;
+    assert.match(photo.suggestedFilename(), /^wedding-photo-\d{4}-\d\d-\d\d-\d{6}\.png$/);
     const photoPath = join(outDir, "photo.png");
     await photo.saveAs(photoPath);
     assert.deepEqual([...readFileSync(photoPath).subarray(0, 8)], PNG_MAGIC);
-    const captures = (await traceEvents(page)).filter((e) => e.ev === "capture");
-    assert.deepEqual(captures.map((e) => [e.file, e.ok]), [["/data/GalleryImageName.png", true]]);
+    // Another one in the same second takes a name of its own.
+    const again = await page.evaluate(() => window.Module.offerDownload("/data/GalleryImageName.png"));
+    assert.notEqual(again, photo.suggestedFilename());
     await browser.close();
   } finally {
     server.close();

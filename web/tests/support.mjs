@@ -60,26 +60,31 @@ export function launchWithProfile(profileDir) {
 // through an analyser, and window.audioPeak() says the loudest sample of the last
 // few milliseconds. Headless Chromium lets any page play sound at once (and
 // counts the page as touched from the start, whatever --autoplay-policy
-// says), so the rule a phone's browser keeps is kept here: an audio context
-// starts suspended and resumes only once a real input event (a click, a
-// touch, a key) has reached the page.
+// says), so the HTML standard's rule, which a phone's browser keeps, is kept
+// here: only keydown (but Escape), mousedown, a mouse's pointerdown, any other
+// pointer's pointerup and touchend activate the page (touchstart does not); an
+// audio context starts suspended, and a resume asked before the page was
+// activated stays pending.
 export function tapAudio(page) {
   return page.addInitScript(() => {
-    let touched = false;
-    for (const type of ["pointerdown", "mousedown", "touchstart", "keydown"])
-      window.addEventListener(type, (e) => { if (e.isTrusted) touched = true; }, true);
+    let activated = false;
+    const activate = (e) => { if (e.isTrusted) activated = true; };
+    addEventListener("keydown", (e) => { if (e.key !== "Escape") activate(e); }, true);
+    addEventListener("mousedown", activate, true);
+    addEventListener("pointerdown", (e) => { if (e.pointerType === "mouse") activate(e); }, true);
+    addEventListener("pointerup", (e) => { if (e.pointerType !== "mouse") activate(e); }, true);
+    addEventListener("touchend", activate, true);
     const Context = window.AudioContext;
-    class TouchFirstContext extends Context {
+    class ActivatedContext extends Context {
       constructor(...options) {
         super(...options);
-        if (!touched) super.suspend();
+        if (!activated) super.suspend();
       }
       resume() {
-        if (touched) return super.resume();
-        return Promise.reject(new DOMException("no touch yet", "NotAllowedError"));
+        return activated ? super.resume() : new Promise(() => {});
       }
     }
-    window.AudioContext = window.webkitAudioContext = TouchFirstContext;
+    window.AudioContext = window.webkitAudioContext = ActivatedContext;
 
     const connect = AudioNode.prototype.connect;
     const analysers = [];
@@ -95,7 +100,9 @@ export function tapAudio(page) {
     };
     window.audioPeak = () => {
       let peak = 0;
+      // A suspended context plays nothing (its analyser keeps showing the last samples it had).
       for (const a of analysers) {
+        if (a.context.state !== "running") continue;
         const samples = new Float32Array(a.fftSize);
         a.getFloatTimeDomainData(samples);
         for (const v of samples) peak = Math.max(peak, Math.abs(v));
