@@ -6,6 +6,7 @@
 
 #include "app/input/NodeLocator.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Node.h"
@@ -272,7 +273,9 @@ bool Monkey::beforeFrame(double frameSec) {
 bool Monkey::relaunchIfEnded() {
     Director& director = Director::instance();
     if (!director.hasEnded() || done_ >= budget_) return false;
-    // As if the child opened the game again: the store is read back from its file.
+    // As if the child opened the game again: the sounds of the game she quit are
+    // gone, and the store is read back from its file.
+    engine::AudioEngine::instance().stopAllEffects();
     auto& store = engine::SettingsStore::instance();
     store.close();
     director.reset();

@@ -20,6 +20,8 @@ AudioEngine::~AudioEngine() = default;
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
+    // A new device plays none of the old effects.
+    owned_.clear();
     if (backend_) backend_->setMusicVolume(musicVolume_);
 }
 
@@ -48,7 +50,8 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 bool AudioEngine::isBackgroundMusicPlaying() const { return backend_ && backend_->isMusicPlaying(); }
 
-uint32_t AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+uint32_t AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain,
+                                 uint64_t owner) {
     uint32_t id = 0;
     std::string path = FileUtils::instance().fullPathFor(file);
     if (path.empty()) {
@@ -60,7 +63,12 @@ uint32_t AudioEngine::playEffect(const std::string& file, bool loop, float pitch
         if (!backend_->playEffect(id, path, loop, pitch, std::clamp(pan, -1.0f, 1.0f), std::clamp(gain, 0.0f, 1.0f)))
             id = 0;
     }
-    trace::emit("effect", {{"file", file}, {"loop", loop}, {"id", id}});
+    if (owner == 0) {
+        trace::emit("effect", {{"file", file}, {"loop", loop}, {"id", id}});
+        return id;
+    }
+    trace::emit("effect", {{"file", file}, {"loop", loop}, {"id", id}, {"screen", static_cast<long long>(owner)}});
+    if (id) owned_.push_back({id, owner, loop});
     return id;
 }
 
@@ -74,12 +82,40 @@ void AudioEngine::resumeEffect(uint32_t id) {
 
 void AudioEngine::stopEffect(uint32_t id) {
     trace::emit("effect-stop", {{"id", id}});
+    forget(id);
     if (backend_ && id) backend_->stopEffect(id);
 }
 
 void AudioEngine::stopAllEffects() {
     trace::emit("effects-stop-all", std::vector<trace::Field>{});
+    owned_.clear();
     if (backend_) backend_->stopAllEffects();
+}
+
+void AudioEngine::forget(uint32_t id) {
+    auto it = std::find_if(owned_.begin(), owned_.end(), [id](const Owned& o) { return o.id == id; });
+    if (it != owned_.end()) owned_.erase(it);
+}
+
+bool AudioEngine::hasOwnedEffect(uint32_t id) const {
+    return std::any_of(owned_.begin(), owned_.end(), [id](const Owned& o) { return o.id == id; });
+}
+
+void AudioEngine::stopLoopsOf(uint64_t owner) {
+    std::vector<uint32_t> loops;
+    for (const Owned& o : owned_)
+        if (o.owner == owner && o.loop) loops.push_back(o.id);
+    for (uint32_t id : loops) stopEffect(id);
+}
+
+void AudioEngine::stopEffectsOf(uint64_t owner) {
+    const auto mine = [owner](const Owned& o) { return o.owner == owner; };
+    if (owner == 0 || std::none_of(owned_.begin(), owned_.end(), mine)) return;
+    trace::emit("effects-stop", {{"screen", static_cast<long long>(owner)}});
+    if (backend_)
+        for (const Owned& o : owned_)
+            if (mine(o)) backend_->stopEffect(o.id);
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), mine), owned_.end());
 }
 
 }  // namespace engine

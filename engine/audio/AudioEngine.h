@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -28,14 +29,25 @@ public:
     // True while background music plays, even silently at volume 0.
     bool isBackgroundMusicPlaying() const;
 
-    // Plays an effect; returns its id, or 0 when nothing plays (missing or undecodable file).
-    uint32_t playEffect(const std::string& file, bool loop, float pitch, float pan, float gain);
+    // Plays an effect for `owner` (0: nobody; see below); returns its id, or 0
+    // when nothing plays (missing or undecodable file).
+    uint32_t playEffect(const std::string& file, bool loop, float pitch, float pan, float gain, uint64_t owner = 0);
     // Pause, resume or stop one effect by id; unknown, finished or 0 ids do nothing.
     void pauseEffect(uint32_t id);
     void resumeEffect(uint32_t id);
     void stopEffect(uint32_t id);
     // Stops every effect.
     void stopAllEffects();
+
+    // ---- effects by owner ----
+    // An owner is a number the caller picks (the game: a screen's), traced as
+    // the effect's "screen"; its effects can then be stopped together.
+    // Stops the owner's looping effects.
+    void stopLoopsOf(uint64_t owner);
+    // Stops every effect the owner started and nothing stopped yet (traced once, as "effects-stop").
+    void stopEffectsOf(uint64_t owner);
+    // Whether `id` is an owned effect that no stop has reached (it may still sound).
+    bool hasOwnedEffect(uint32_t id) const;
 
     // Replaces the backend (null: silent and inert). Starts with a RecordingBackend.
     void setBackend(std::unique_ptr<AudioBackend> backend);
@@ -45,8 +57,19 @@ public:
 private:
     AudioEngine();
     std::unique_ptr<AudioBackend> backend_;
+    // Drops an effect from its owner's (it was stopped).
+    void forget(uint32_t id);
+
     float musicVolume_ = 1.0f;
     uint32_t lastId_ = 0;
+    // The owned effects no stop has reached, in the order they started. A
+    // finished one stays until its owner's are stopped: a screen's few hundred at most.
+    struct Owned {
+        uint32_t id;
+        uint64_t owner;
+        bool loop;
+    };
+    std::vector<Owned> owned_;
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ void Director::reset() {
     textures_->removeAllTextures();
     LayoutLoader::clearCache();
     ParticleSystem::resetSeedCounter();
+    Scene::resetNumbers();
     MainThread::clear();
     intervalSec_ = 1.0 / 30;
     design_ = {960, 640};
@@ -89,7 +90,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::enterScene(Scene* scene) {
-    trace::emit("scene", {{"name", scene->screenName()}});
+    trace::emit("scene", {{"name", scene->screenName()}, {"screen", static_cast<long long>(scene->number())}});
     scene->onEnter();
 }
 
@@ -106,6 +107,12 @@ void Director::runWithScene(RefPtr<Scene> scene) {
 
 void Director::replaceScene(RefPtr<Scene> scene, double fadeSec) {
     if (!scene) return;
+    Scene* on = runningScene();
+    if (on && on != scene.get() && !on->isBeingLeft()) {
+        on->setBeingLeft();
+        trace::emit("leave", {{"name", on->screenName()}, {"screen", static_cast<long long>(on->number())}});
+        if (watcher_) watcher_->sceneLeaving(*on);
+    }
     pending_ = std::move(scene);
     pendingFadeSec_ = fadeSec > 0 ? fadeSec : 0;
 }
@@ -123,9 +130,7 @@ void Director::startPendingScene() {
     if (!pending_ || transition_.active) return;
     RefPtr<Scene> next = std::move(pending_);
     if (pendingFadeSec_ <= 0 || !running_) {
-        RefPtr<Scene> old = std::move(running_);
-        if (old && old->isRunning()) old->onExit();
-        old = nullptr;  // the old scene and its nodes are released here
+        leaveStage(std::move(running_));  // the old scene and its nodes are released here
         running_ = next;
         enterScene(running_.get());
         running_->onEnterTransitionDidFinish();
@@ -143,9 +148,14 @@ void Director::finishTransition() {
     RefPtr<Scene> old = std::move(running_);
     running_ = std::move(incoming_);
     transition_ = {};
-    if (old && old->isRunning()) old->onExit();
-    old = nullptr;
+    leaveStage(std::move(old));
     if (running_) running_->onEnterTransitionDidFinish();
+}
+
+void Director::leaveStage(RefPtr<Scene> old) {
+    if (!old) return;
+    if (old->isRunning()) old->onExit();
+    if (watcher_) watcher_->sceneLeft(*old);
 }
 
 void Director::stepFrame() {

@@ -10,6 +10,11 @@
 // scenes update during the fade; no input is dispatched meanwhile. A replace
 // asked for during a fade waits for it to end (the latest request wins).
 // Scene changes asked for between frames happen at the start of the next frame.
+//
+// The scene on the stage when a change is asked for is being left from that
+// moment (Scene::isBeingLeft, the trace's "leave"); it has left once its
+// onExit has run. A SceneWatcher hears both (the game stops a screen's sounds
+// there).
 
 #include <memory>
 
@@ -25,6 +30,16 @@ class Scheduler;
 class TextureCache;
 
 enum class ResolutionPolicy { ExactFit };
+
+// Hears the scenes go: one watcher at a time, kept across reset().
+class SceneWatcher {
+public:
+    virtual ~SceneWatcher() = default;
+    // A change of scene was asked for while `scene` was on the stage.
+    virtual void sceneLeaving(Scene& scene) = 0;
+    // `scene` has left the stage (its onExit has run).
+    virtual void sceneLeft(Scene& scene) = 0;
+};
 
 class Director final : public Stage {
 public:
@@ -64,6 +79,10 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
+    // The one watcher of scenes leaving (null: none).
+    void setSceneWatcher(SceneWatcher* watcher) { watcher_ = watcher; }
+    SceneWatcher* sceneWatcher() const { return watcher_; }
+
     // Asks the program to end with this status.
     void end(int exitCode = 0);
     bool hasEnded() const { return ended_; }
@@ -100,12 +119,15 @@ private:
     void startPendingScene();
     void enterScene(Scene* scene);
     void finishTransition();
+    // The old scene leaves the stage and is told so.
+    void leaveStage(RefPtr<Scene> old);
 
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<EventDispatcher> dispatcher_;
     std::unique_ptr<TextureCache> textures_;
 
+    SceneWatcher* watcher_ = nullptr;
     RefPtr<Scene> running_;
     RefPtr<Scene> incoming_;   // the scene fading in
     RefPtr<Scene> pending_;    // asked for, not started yet

@@ -5,7 +5,19 @@
 
 namespace engine {
 
-Scene::Scene() = default;
+namespace {
+uint64_t made = 0;
+}  // namespace
+
+Scene::Scene() : number_(++made) {}
+
+void Scene::resetNumbers() { made = 0; }
+
+Scene* Scene::of(const Node* node) {
+    const Node* top = node;
+    while (top && top->parent()) top = top->parent();
+    return dynamic_cast<Scene*>(const_cast<Node*>(top));
+}
 Scene::~Scene() = default;
 
 bool Scene::init() {

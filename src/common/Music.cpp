@@ -1,5 +1,6 @@
 #include "common/Music.h"
 
+#include "common/ScreenSounds.h"
 #include "common/SettingsKeys.h"
 #include "common/VoiceLines.h"
 #include "engine/actions/Dsl.h"
@@ -21,8 +22,9 @@ SettingsStore& settings() { return SettingsStore::instance(); }
 constexpr double kSceneFadeSec = 0.5;
 }  // namespace
 
-Music::Music() : soundOn_(settings().getBool(keys::soundState, true)) {
+Music::Music(Node* screen) : screen_(screen), soundOn_(settings().getBool(keys::soundState, true)) {
     audio().setBackgroundMusicVolume(soundOn_ ? 1.0f : 0.0f);
+    screenSounds::watchScenes();
 }
 
 // ---- sound ----
@@ -40,10 +42,7 @@ void Music::setbackGroundMusicVolume(float volume) { audio().setBackgroundMusicV
 
 bool Music::isBackGroundMusicPlaying() const { return audio().isBackgroundMusicPlaying(); }
 
-uint32_t Music::playEffect(const char* file, bool loop) {
-    if (voice::isVoiceLine(file)) return voice::play(file, loop);
-    return audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
-}
+uint32_t Music::playEffect(const char* file, bool loop) { return screenSounds::play(file, loop, screen_); }
 
 void Music::pauseEffect(uint32_t id) { audio().pauseEffect(id); }
 void Music::resumeEffect(uint32_t id) { audio().resumeEffect(id); }
@@ -55,12 +54,8 @@ void Music::stopAllEffect() {
 
 void Music::playEffectWithDelay(const char* file, double delaySec, Node* layer) {
     if (!layer) return;
-    layer->runAction(seq(wait(delaySec), call([file] {
-                             if (voice::isVoiceLine(file))
-                                 voice::play(file, false);
-                             else
-                                 audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-                         })));
+    Node* screen = screen_ ? screen_ : layer;
+    layer->runAction(seq(wait(delaySec), call([file, screen] { screenSounds::play(file, false, screen); })));
 }
 
 // ---- sound button ----
@@ -137,8 +132,6 @@ bool Music::isSceneTouchEnable() const { return settings().getBool(keys::touchSt
 
 void Music::runScene(RefPtr<Scene> scene) {
     if (!scene) return;
-    // The screen on the stage is being left: what it still queues says nothing.
-    voice::leavingScreen();
     Director::instance().replaceScene(std::move(scene), kSceneFadeSec);
 }
 

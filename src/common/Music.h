@@ -3,7 +3,8 @@
 // background music, the sound on/off button, the touch gate, scene switching
 // with a fade, and a few endless node animations. What the screens share lives
 // in the settings store ("soundState", "touchState"), so each new screen's
-// instance sees what the last one changed.
+// instance sees what the last one changed. The effects it plays are its
+// screen's (ScreenSounds.h): none starts once the screen is being left.
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,11 @@ class Scene;
 
 class Music {
 public:
-    // Reads "soundState" and sets the music volume to match.
-    Music();
+    // Reads "soundState" and sets the music volume to match. `screen` is the
+    // screen's own node (its layer), whose scene owns the effects played here;
+    // without one they are the scene's on the stage when they play.
+    explicit Music(engine::Node* screen);
+    Music() : Music(nullptr) {}
 
     // ---- sound ----
     // Starts `file` as looping background music, only while sound is on.
@@ -73,6 +77,7 @@ public:
     void eyeBlink(engine::Node* node, double holdSec);
 
 private:
+    engine::Node* screen_ = nullptr;  // the screen holding this service (it outlives it)
     bool soundOn_ = true;
     engine::MenuItemSprite* soundItem_ = nullptr;  // owned by the screen's tree
     engine::Menu* soundMenu_ = nullptr;

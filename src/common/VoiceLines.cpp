@@ -1,38 +1,35 @@
 #include "common/VoiceLines.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Ref.h"
-#include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
 
 using namespace engine;
 
 namespace {
 
-// Folders and files of the voice lines, as the screens name them.
-constexpr const char* kVoicePrefixes[] = {
-    "sounds/expressions/",      "sounds/Deco/",         "sounds/WeddingExp/",   "sounds/DressUp/speaking/",
-    "sounds/popUp/",            "sounds/shopping/speaking/", "sounds/makeUp/speaking/", "sounds/welcome.mp3",
-    "welcome.mp3",
+// Sorted, as the asset build writes it.
+constexpr const char* kVoiceFiles[] = {
+#include "common/VoiceFiles.inc"
 };
 
-// The line playing and the screen it was started on (weak: a test or the
-// story may have let that screen go; then its line is no one's to stop).
-uint32_t playing = 0;
-WeakPtr<Scene> playingOn;
-// The screen a scene change is leaving.
-WeakPtr<Scene> left;
-
-Scene* running() { return Director::instance().runningScene(); }
-
-bool screenIsBeingLeft() {
-    Scene* old = left.get();
-    if (!old) return false;
-    Director& d = Director::instance();
-    return d.isInTransition() || d.runningScene() == old;
+constexpr bool sorted() {
+    return std::is_sorted(std::begin(kVoiceFiles), std::end(kVoiceFiles),
+                          [](std::string_view a, std::string_view b) { return a < b; });
 }
+static_assert(sorted(), "VoiceFiles.inc is sorted (tools/assets/list-voices writes it so)");
+
+bool listed(std::string_view file) {
+    return std::binary_search(std::begin(kVoiceFiles), std::end(kVoiceFiles), file,
+                              [](std::string_view a, std::string_view b) { return a < b; });
+}
+
+// The line playing and the screen it is of.
+uint32_t playing = 0;
+uint64_t playingFor = 0;
 
 }  // namespace
 
@@ -40,25 +37,29 @@ namespace voice {
 
 bool isVoiceLine(const char* file) {
     if (!file) return false;
-    for (const char* prefix : kVoicePrefixes)
-        if (std::strncmp(file, prefix, std::strlen(prefix)) == 0) return true;
-    return false;
+    // The main menu names its welcome by the search path "sounds" alone.
+    return listed(file) || listed(std::string("sounds/") + file);
 }
 
-uint32_t play(const char* file, bool loop) {
-    if (screenIsBeingLeft()) return 0;
+uint32_t play(const char* file, bool loop, uint64_t owner) {
     AudioEngine& audio = AudioEngine::instance();
-    if (playing && playingOn.get()) audio.stopEffect(playing);
-    playing = audio.playEffect(file, loop, 1.0f, 0.0f, 1.0f);
-    playingOn = WeakPtr<Scene>(running());
+    // (A line whose screen has gone, or that a stop of every effect reached, is silent already.)
+    if (playing && audio.hasOwnedEffect(playing)) audio.stopEffect(playing);
+    playing = audio.playEffect(file, loop, 1.0f, 0.0f, 1.0f, owner);
+    playingFor = owner;
     return playing;
 }
 
-void leavingScreen() { left = WeakPtr<Scene>(running()); }
+void screenLeaving(uint64_t owner) {
+    if (!playing || playingFor != owner) return;
+    AudioEngine& audio = AudioEngine::instance();
+    if (audio.hasOwnedEffect(playing)) audio.stopEffect(playing);
+    allStopped();
+}
 
 void allStopped() {
     playing = 0;
-    playingOn = WeakPtr<Scene>();
+    playingFor = 0;
 }
 
 }  // namespace voice

@@ -37,7 +37,7 @@ public:
 private:
     bool onTouchBegan(const engine::Touch& touch);
 
-    Music music_;
+    Music music_{this};
     int level_ = 0;
     engine::Node* caller_ = nullptr;
     engine::Node* root_ = nullptr;

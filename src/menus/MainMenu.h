@@ -30,7 +30,7 @@ private:
     void onTouchEnded(const engine::Touch& touch);
     void startIntro();
 
-    Music music_;
+    Music music_{this};
     engine::Node* root_ = nullptr;
     engine::Timeline* rootTimeline_ = nullptr;
     engine::Node* playButton_ = nullptr;

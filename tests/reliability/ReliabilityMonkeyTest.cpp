@@ -9,6 +9,7 @@
 
 #include "engine/settings/SettingsStore.h"
 #include "support/Program.h"
+#include "support/ScreenSoundsCheck.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ TEST_P(MonkeySoak, EveryScreenTakesItsShareWithoutACrashAndTheStoreStaysSane) {
     if (events >= 600) {
         EXPECT_EQ(screensEntered(run).size(), size_t(kScreens));
     }
+    // Whatever the monkey did, each screen's sounds stayed its own.
+    const story::ScreenSoundsCheck sounds = story::checkScreenSounds(run.trace);
+    EXPECT_EQ(sounds.faults, std::vector<std::string>{});
 
     // The store it leaves opens, nothing was moved aside, and the game's keys hold their own types.
     auto& store = engine::SettingsStore::instance();

@@ -178,6 +178,15 @@ std::vector<std::string> GameTest::timeline(const std::vector<std::string>& kind
     return out;
 }
 
+std::vector<std::string> GameTest::effectsSounding(bool loopsOnly) const {
+    std::vector<std::string> out;
+    auto* recording = dynamic_cast<engine::RecordingBackend*>(engine::AudioEngine::instance().backend());
+    if (!recording) return out;
+    for (const auto& [id, e] : recording->effects())
+        if (!e.stopped && !e.paused && (e.loop || !loopsOnly)) out.push_back(e.path);
+    return out;
+}
+
 bool GameTest::setting(const std::string& key, bool fallback) const {
     return engine::SettingsStore::instance().getBool(key, fallback);
 }

@@ -64,6 +64,10 @@ protected:
     // Compact "ev:detail" lines of the kinds asked for, in order (for order checks).
     std::vector<std::string> timeline(const std::vector<std::string>& kinds) const;
 
+    // The effects the recording audio backend has sounding now (neither stopped
+    // nor paused), by full path; the looping ones only when `loopsOnly`.
+    std::vector<std::string> effectsSounding(bool loopsOnly = false) const;
+
     // Settings store shortcuts.
     bool setting(const std::string& key, bool fallback) const;
     int settingInt(const std::string& key, int fallback) const;

@@ -108,7 +108,7 @@ protected:
     // invitation `loop` plays again.
     void sendBack(engine::Node* node, engine::Vec2 home, engine::Timeline* timeline, const std::string& loop);
 
-    Music music_;
+    Music music_{this};
     GameplayFrame frame_;
     engine::Node* root_ = nullptr;
     // The burst a reward restarts: the frame's first, unless the level has its own.

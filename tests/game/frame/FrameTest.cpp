@@ -173,15 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Camera before home: the photo ends the handler.
         OrderCase{"shopping", frames::shopping, {kGateShut, kCamera, kCheer}, TouchVerdict::NotClaimed},
-        // Home, next and camera each go on, then the trail.
-        OrderCase{"breakfast", frames::breakfast,
-                  {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kClick, kGateShut, kCamera, kCheer},
+        // Home, next and camera each go on, then the trail; once home has
+        // begun to leave the scene, next's click and the camera's sounds stay silent.
+        OrderCase{"breakfast", frames::breakfast, {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kGateShut},
                   TouchVerdict::GoOn},
         // Home ends it; the camera is not a frame check here.
         OrderCase{"decoration", frames::decoration, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
         OrderCase{"makeUp", frames::makeUp, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
-        OrderCase{"wedding", frames::wedding,
-                  {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kClick, kGateShut, kCamera, kCheer},
+        OrderCase{"wedding", frames::wedding, {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kGateShut},
                   TouchVerdict::GoOn}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.scene); });
 

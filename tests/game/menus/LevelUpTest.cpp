@@ -113,4 +113,22 @@ TEST_F(LevelUpTest, LastPopupWithoutNextLeavesHomeAndReplayWhereTheyStand) {
     EXPECT_EQ(screen(), "GamePlaySceneWedding") << "replay still answers";
 }
 
+// The popup's sounds are its level's: replay pressed while the cheer still
+// speaks stops it at once, and nothing of the finished level sounds in the new one.
+TEST_F(LevelUpTest, ReplayStopsTheCheerAtOnce) {
+    showPopup(1);
+    step(1.6);
+    auto sounding = [this](const char* file) {
+        for (const std::string& path : effectsSounding())
+            if (path.find(file) != std::string::npos) return true;
+        return false;
+    };
+    ASSERT_TRUE(sounding("sounds/congratulation.mp3"));
+    tap(button("replay"));
+    EXPECT_FALSE(sounding("sounds/congratulation.mp3")) << "the cheer goes on into the fade";
+    step(0.6);
+    EXPECT_EQ(screen(), "GamePlaySceneShopping");
+    EXPECT_FALSE(sounding("sounds/when-sparkles-drop.mp3"));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // station sequences and their locks, the machines that run once, the knife's
 // two cuts, and the cake decoration with its picker.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -421,6 +422,58 @@ TEST_F(BreakfastTest, APhotoHidesTheOpenGridAndItsItemsWithIt) {
     // A category button opens the panel again.
     tap("CakeDecoBg/btn1");
     EXPECT_TRUE(node("CakeDecoBg/grid")->isVisible());
+}
+
+// Next pressed just after a machine starts: the kitchen is being left, so the
+// machine's looping sound never starts, and nothing of the kitchen plays on in the venue.
+struct MachineCase {
+    const char* name;
+    int stationsBefore;  // 0 the oven (after the batter), 1 the knife (after baking), 2 the stove (after the cream)
+    const char* button;
+    const char* sound;
+};
+constexpr MachineCase kMachines[] = {
+    {"oven", 0, "CakeBg/item5", "sounds/grander.mp3"},
+    {"knife", 1, "CuttingBg/Knief", "sounds/knife.mp3"},
+    {"stove", 2, "creamBg/item3", "sounds/stove-1.mp3"},
+};
+
+void PrintTo(const MachineCase& c, std::ostream* os) { *os << c.name; }
+
+class NextAfterAMachine : public BreakfastTest, public ::testing::WithParamInterface<MachineCase> {};
+
+TEST_P(NextAfterAMachine, LeavesNoKitchenSoundPlayingInTheVenue) {
+    const MachineCase& c = GetParam();
+    playShelf();
+    playBatter();
+    if (c.stationsBefore >= 1) bake();
+    if (c.stationsBefore >= 2) {
+        cutTwice();
+        playCream();
+    }
+    tap(c.button);
+    clearEvents();
+    step(0.2);  // the stove's sound is due a third of a second after the tap, the others' later
+    tapNode(level->frame().next());
+    step(1.5);
+    ASSERT_EQ(screen(), "GamePlaySceneDecoration");
+    EXPECT_TRUE(events("effect", "file", c.sound).empty()) << c.sound << " started on the kitchen being left";
+    EXPECT_EQ(effectsSounding(/*loopsOnly=*/true), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, NextAfterAMachine, ::testing::ValuesIn(kMachines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A praise line due just after next is pressed never plays: the kitchen is being left.
+TEST_F(BreakfastTest, NextJustBeforeAPraiseLineSilencesIt) {
+    dropOn("CabinBg/item0", "CabinBg/dummy0");
+    step(timing::kShelf.pourSec + timing::kShelf.voiceAfter - 0.3);
+    clearEvents();
+    tapNode(level->frame().next());
+    step(1.5);
+    ASSERT_EQ(screen(), "GamePlaySceneDecoration");
+    for (const auto& e : events("effect"))
+        EXPECT_EQ(e.get("file").find("sounds/CakeApplyExp/"), std::string::npos) << e.get("file") << " at " << e.t;
 }
 
 }  // namespace
