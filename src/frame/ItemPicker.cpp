@@ -145,3 +145,8 @@ void ItemPicker::setCategoryAvailable(int category, bool available) {
 bool ItemPicker::categoryAvailable(int category) const {
     return category >= 0 && category < static_cast<int>(available_.size()) && available_[category];
 }
+
+bool ItemPicker::categoryAnswers(int category) const {
+    if (category < 0 || category >= categoryCount()) return false;
+    return (!config_.useAvailability || available_[category]) && isShown(buttons_[category]);
+}

@@ -72,6 +72,8 @@ public:
 
     void setCategoryAvailable(int category, bool available);
     bool categoryAvailable(int category) const;
+    // Whether a category's button answers a touch now: shown (and available, if the level uses the flags).
+    bool categoryAnswers(int category) const;
 
     int categoryCount() const { return static_cast<int>(config_.categoryButtons.size()); }
     int pageCount() const { return config_.pageCount; }

@@ -2,7 +2,6 @@
 // (each thing into the bowl with its own sound and length) and the oven.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
-#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;
@@ -64,8 +63,8 @@ void GamePlaySceneBreakfast::batterDropped(int n) {
     }
 }
 
-void GamePlaySceneBreakfast::tapOven(Vec2 point) {
-    if (!batter_.machineArmed || !hits(oven_, point)) return;
+// Once only.
+void GamePlaySceneBreakfast::tapOven() {
     music_.playEffect("sounds/selection.mp3");
     batterTimeline_->stop();
     batterTimeline_->play("OvenRun", false);
@@ -75,7 +74,5 @@ void GamePlaySceneBreakfast::tapOven(Vec2 point) {
                   wait(o.reward), reward(),              //
                   wait(o.praise), praise(), voice(),     //
                   wait(o.panelGoes), anim(kitchenTimeline_, "RemoveCakeBg"),
-                  wait(o.knife), anim(cuttingTimeline_, "KniefAni0", true), call([this] { knifeArmed_ = true; })));
-    // Once only.
-    batter_.machineArmed = false;
+                  wait(o.knife), anim(cuttingTimeline_, "KniefAni0", true), call([this] { knife_.arm(); })));
 }

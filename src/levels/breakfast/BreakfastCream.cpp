@@ -3,7 +3,6 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
-#include "frame/WorldHits.h"
 #include "levels/breakfast/GamePlaySceneBreakfast.h"
 
 using namespace engine;
@@ -14,8 +13,7 @@ namespace {
 constexpr const char* kPut = "sounds/dragging-items (1).mp3";
 }  // namespace
 
-void GamePlaySceneBreakfast::tapKnife(Vec2 point) {
-    if (!knifeArmed_ || !hits(knife_, point)) return;
+void GamePlaySceneBreakfast::tapKnife() {
     cuttingTimeline_->stop();
     cuttingTimeline_->play("KniefCutting" + std::to_string(cutCount_), false);
     constexpr timing::Cut c = timing::kCut;
@@ -28,13 +26,12 @@ void GamePlaySceneBreakfast::tapKnife(Vec2 point) {
                                wait(c.next), call([this] {
                                    ++cutCount_;
                                    cuttingTimeline_->play("KniefAni1", true);
-                                   knifeArmed_ = true;
+                                   knife_.arm();
                                }));
     runAction(seq(wait(c.sound), sound("sounds/knife.mp3", true),  //
                   wait(c.cut), hush(),                              //
                   wait(c.praise), praise(), reward(),               //
                   wait(c.goes), next));
-    knifeArmed_ = false;
 }
 
 // Each thing's beats are its row of timing::kCream.
@@ -54,8 +51,8 @@ void GamePlaySceneBreakfast::creamDropped(int n) {
                   wait(b.nextAfter), armNext(cream_, n)));
 }
 
-void GamePlaySceneBreakfast::tapStove(Vec2 point) {
-    if (!cream_.machineArmed || !hits(stove_, point)) return;
+// Once only.
+void GamePlaySceneBreakfast::tapStove() {
     music_.playEffect("sounds/selection.mp3");
     creamTimeline_->stop();
     creamTimeline_->play("StoveRun", false);
@@ -71,10 +68,8 @@ void GamePlaySceneBreakfast::tapStove(Vec2 point) {
                   wait(s.panelGoes), anim(kitchenTimeline_, "RemoveCreamBg"),  //
                   wait(s.buttonsCome), anim(decoTimeline_, "BUttonComing"),  //
                   wait(s.buttonsReady), anim(decoTimeline_, "ButtonAni", true), call([this] {
-                      for (int c = 0; c < 3; ++c) picker_.setCategoryAvailable(c, true);
+                      for (int c = 0; c < 3; ++c) topping_.picker().setCategoryAvailable(c, true);
                       // The camera waits for the cake to be ready for a photo.
                       frame_.camera()->setScale(1);
                   })));
-    // Once only.
-    cream_.machineArmed = false;
 }

@@ -11,34 +11,23 @@ using namespace engine;
 using namespace engine::actions;
 
 void GamePlaySceneBreakfast::setUpPicker() {
-    PickerConfig config;
-    config.panel = "CakeDecoBg/grid";
-    config.forwardButton = "girdbtn1";
-    config.backButton = "girdbtn2";
-    config.categoryButtons = {"CakeDecoBg/btn0", "CakeDecoBg/btn1", "CakeDecoBg/btn2"};
-    config.folder = [](int c) { return "CakeDeco/Applieditem" + std::to_string(c + 1) + "/"; };
-    config.smallFolder = "Small/";
-    config.pageCount = 4;
-    config.slotsPerPage = 3;
-    config.slotPositions = {{73.85f, 385.97f}, {73.85f, 254.77f}, {73.85f, 123.57f}};
-    config.itemZ = 2;
-    config.stopEffectsOnShow = true;
-    picker_.setUp(root_, std::move(config));
-    topping_.setUp(&picker_, itemMove_, handTimeline_, [this](int c) { return applyItem_[c]; });
+    topping_.setUp(root_, {.background = "CakeDecoBg",
+                           .folder = "CakeDeco/Applieditem",
+                           .pages = 4,
+                           .picture = itemMove_,
+                           .hand = handTimeline_,
+                           .place = [this](int c) { return applyItem_[c]; },
+                           .opened = [this] { music_.playEffect("sounds/selection.mp3"); },
+                           .landed = [this] { toppingLanded(); }});
 }
 
-bool GamePlaySceneBreakfast::touchDecoration(Vec2 point) {
-    return topping_.touch(point, [this] { music_.playEffect("sounds/selection.mp3"); });
-}
-
-void GamePlaySceneBreakfast::dragTopping(Vec2 point) {
-    const int c = picker_.currentCategory;
+void GamePlaySceneBreakfast::toppingLanded() {
+    const int c = topping_.picker().currentCategory;
     Sprite* place = applyItem_[c];
-    if (!topping_.carryTo(point)) return;
     setSceneLocked(true);
     runAction(seq(wait(PickCarrier::kSettleSec), call([this, c, place] {
                       itemMove_->setVisible(false);
-                      place->setTexture(picker_.fullPicture(c, topping_.number()));
+                      place->setTexture(topping_.picker().fullPicture(c, topping_.number()));
                       place->setVisible(true);
                       music_.playEffect("sounds/completion-sound-1.mp3");
                   }),
@@ -47,5 +36,3 @@ void GamePlaySceneBreakfast::dragTopping(Vec2 point) {
                       setSceneLocked(false);
                   })));
 }
-
-void GamePlaySceneBreakfast::releaseTopping() { topping_.release(); }

@@ -15,7 +15,7 @@ std::string numbered(const char* name, int n) {
 }  // namespace
 
 bool GamePlaySceneBreakfast::Station::armed(int n) const {
-    return n < static_cast<int>(items.size()) ? items[n].armed() : machineArmed;
+    return n < static_cast<int>(items.size()) ? items[n].armed() : machine.armed();
 }
 
 bool GamePlaySceneBreakfast::Station::held(int n) const {
@@ -32,8 +32,15 @@ void GamePlaySceneBreakfast::setUpStation(Station& station, Timeline* timeline, 
         station.items.emplace_back(DragTaskConfig{
             .node = item,
             .target = target(n),
-            .points = DragTaskConfig::Points::World,
+            .points = TaskPoints::World,
             .home = home,
+            // Still armed while held: a released item can be picked up again.
+            .picked =
+                [this, timeline, n] {
+                    music_.playEffect("sounds/selection.mp3");
+                    timeline->stop();
+                    timeline->play(numbered("itemEmpty", n), false);
+                },
             .dropped =
                 [this, timeline, dropped, n] {
                     timeline->play(numbered("itemDrop", n), false);
@@ -48,24 +55,8 @@ void GamePlaySceneBreakfast::setUpStation(Station& station, Timeline* timeline, 
     }
 }
 
-bool GamePlaySceneBreakfast::pickUp(Station& station, Vec2 point) {
-    for (int n = 0; n < static_cast<int>(station.items.size()); ++n) {
-        // Still armed while held: a released item can be picked up again.
-        if (!station.items[n].pickUp(point)) continue;
-        music_.playEffect("sounds/selection.mp3");
-        station.timeline->stop();
-        station.timeline->play(numbered("itemEmpty", n), false);
-        return true;
-    }
-    return false;
-}
-
-void GamePlaySceneBreakfast::dragItem(Station& station, Vec2 point) {
-    for (DragTask& item : station.items) item.dragTo(point);
-}
-
-void GamePlaySceneBreakfast::letGo(Station& station) {
-    for (DragTask& item : station.items) item.letGo();
+void GamePlaySceneBreakfast::listItems(Station& station) {
+    for (DragTask& item : station.items) tasks_.pick(item, TouchVerdict::Claimed);
 }
 
 FinitePtr GamePlaySceneBreakfast::armNext(Station& station, int n) {
@@ -75,6 +66,6 @@ FinitePtr GamePlaySceneBreakfast::armNext(Station& station, int n) {
         if (n + 1 < static_cast<int>(station.items.size()))
             station.items[n + 1].arm();
         else
-            station.machineArmed = true;
+            station.machine.arm();
     });
 }

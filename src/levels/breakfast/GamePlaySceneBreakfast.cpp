@@ -2,7 +2,6 @@
 
 #include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
-#include "engine/base/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Scene.h"
@@ -50,18 +49,21 @@ void GamePlaySceneBreakfast::build() {
                  [this](int n) { return cabin_->find("dummy" + std::to_string(n)); });
     setUpStation(batter_, batterTimeline_, cake_, 5, &GamePlaySceneBreakfast::batterDropped,
                  [this](int) { return bowl_; });
-    oven_ = cake_->find("item5");
+    batter_.machine =
+        TapTask({.node = cake_->find("item5"), .points = TaskPoints::World, .tapped = [this] { tapOven(); }});
 
     cutting_ = root_->find("CuttingBg");
     cuttingTimeline_ = restingTimeline("BreakfastFrutiCut.csb", cutting_);
-    knife_ = cutting_->find("Knief");
+    knife_ =
+        TapTask({.node = cutting_->find("Knief"), .points = TaskPoints::World, .tapped = [this] { tapKnife(); }});
 
     creamPanel_ = root_->find("creamBg");
     creamTimeline_ = restingTimeline("BreakfastCreamMaking.csb", creamPanel_);
     pot_ = creamPanel_->find("bowalback");
     setUpStation(cream_, creamTimeline_, creamPanel_, 3, &GamePlaySceneBreakfast::creamDropped,
                  [this](int) { return pot_; });
-    stove_ = creamPanel_->find("item3");
+    cream_.machine =
+        TapTask({.node = creamPanel_->find("item3"), .points = TaskPoints::World, .tapped = [this] { tapStove(); }});
 
     deco_ = root_->find("CakeDecoBg");
     decoTimeline_ = restingTimeline("BreakfastCakeDeco.csb", deco_);
@@ -70,6 +72,7 @@ void GamePlaySceneBreakfast::build() {
     itemMove_ = deco_->find<Sprite>("itemMove");
     for (int c = 0; c < 3; ++c) applyItem_[c] = deco_->find<Sprite>("applyitem" + std::to_string(c));
     setUpPicker();
+    listTasks();
 }
 
 void GamePlaySceneBreakfast::playEntrance() {
@@ -79,33 +82,17 @@ void GamePlaySceneBreakfast::playEntrance() {
                   anim(shelfTimeline_, "itemAni0", true), call([this] { shelf_.items[0].arm(); })));
 }
 
-// ---- touch dispatch ----
+// ---- the order of touch checks ----
 
-bool GamePlaySceneBreakfast::touchBegan(const Touch& touch) {
-    const Vec2 point = touch.location();
-    if (pickUp(shelf_, point)) return true;
-    if (pickUp(batter_, point)) return true;
+void GamePlaySceneBreakfast::listTasks() {
+    listItems(shelf_);
+    listItems(batter_);
     // The machines and the knife start their sequences and let the touch go on.
-    tapOven(point);
-    tapKnife(point);
-    if (pickUp(cream_, point)) return true;
-    tapStove(point);
-    return touchDecoration(point);
-}
-
-void GamePlaySceneBreakfast::touchMoved(const Touch& touch) {
-    const Vec2 point = touch.location();
-    dragItem(shelf_, point);
-    dragItem(batter_, point);
-    dragItem(cream_, point);
-    dragTopping(point);
-}
-
-void GamePlaySceneBreakfast::touchEnded(const Touch&) {
-    letGo(shelf_);
-    letGo(batter_);
-    letGo(cream_);
-    releaseTopping();
+    tasks_.tap(batter_.machine);
+    tasks_.tap(knife_);
+    listItems(cream_);
+    tasks_.tap(cream_.machine);
+    tasks_.pickFrom(topping_);
 }
 
 // ---- the girl's cheer ----

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/ItemPicker.h"
 #include "levels/breakfast/BreakfastTimings.h"
 #include "levels/kit/Anim.h"
 #include "levels/kit/DragTask.h"
 #include "levels/kit/LevelScene.h"
 #include "levels/kit/PickCarrier.h"
+#include "levels/kit/TapTask.h"
 
 namespace engine {
 class Sprite;
@@ -36,12 +36,12 @@ public:
     GamePlaySceneBreakfast();
 
     // ---- state, read by tests ----
-    const ItemPicker& picker() const { return picker_; }
+    const ItemPicker& picker() const { return topping_.picker(); }
     // Item n of a station (the machine that ends it is the one after the last item).
     bool shelfArmed(int n) const { return shelf_.armed(n); }
     bool shelfDragging(int n) const { return shelf_.held(n); }
     bool batterArmed(int n) const { return batter_.armed(n); }
-    bool knifeArmed() const { return knifeArmed_; }
+    bool knifeArmed() const { return knife_.armed(); }
     int cutCount() const { return cutCount_; }
     bool creamArmed(int n) const { return cream_.armed(n); }
     bool toppingDragging() const { return topping_.carrying(); }
@@ -49,21 +49,19 @@ public:
 
 private:
     // A panel whose items are dragged onto their targets one after the other,
-    // ended by a tapped machine on some panels.
+    // ended by a tapped machine on some panels (the oven, the stove).
     struct Station {
         engine::Timeline* timeline = nullptr;
         std::vector<DragTask> items;
-        bool machineArmed = false;
+        TapTask machine;
         bool armed(int n) const;
         bool held(int n) const;
     };
 
-    // ---- set-up, entrance and dispatch (GamePlaySceneBreakfast.cpp) ----
+    // ---- set-up, entrance and the order of touch checks (GamePlaySceneBreakfast.cpp) ----
     void build() override;
+    void listTasks();
     void playEntrance() override;
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchMoved(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
 
     // The girl's cheer.
     engine::FinitePtr praise();
@@ -73,29 +71,25 @@ private:
     void setUpStation(Station& station, engine::Timeline* timeline, engine::Node* panel, int items,
                       void (GamePlaySceneBreakfast::*dropped)(int),
                       const std::function<engine::Node*(int n)>& target);
-    // True when an armed item lies under the point: it follows the finger from now on.
-    bool pickUp(Station& station, engine::Vec2 point);
-    void dragItem(Station& station, engine::Vec2 point);
-    void letGo(Station& station);
+    // Its items, in touch begin's order: a pick claims the touch.
+    void listItems(Station& station);
     // The closing step of a drop sequence: the next item (or the machine) is hinted and armed.
     engine::FinitePtr armNext(Station& station, int n);
 
     // ---- shelf, batter and oven (BreakfastBaking.cpp) ----
     void shelfDropped(int n);
     void batterDropped(int n);
-    void tapOven(engine::Vec2 point);
+    void tapOven();
 
     // ---- knife, cream and stove (BreakfastCream.cpp) ----
-    void tapKnife(engine::Vec2 point);
+    void tapKnife();
     void creamDropped(int n);
-    void tapStove(engine::Vec2 point);
+    void tapStove();
 
     // ---- toppings (BreakfastDecoration.cpp) ----
     void setUpPicker();
-    // The picker's part of touch begin; returns whether the touch is claimed.
-    bool touchDecoration(engine::Vec2 point);
-    void dragTopping(engine::Vec2 point);
-    void releaseTopping();
+    // A topping landed on its place on the cake: it replaces what was there.
+    void toppingLanded();
 
     // ---- nodes and timelines (owned by the tree) ----
     engine::Timeline* kitchenTimeline_ = nullptr;
@@ -109,14 +103,11 @@ private:
     engine::Timeline* batterTimeline_ = nullptr;
     engine::Node* bowl_ = nullptr;
     engine::Node* ovenBowl_ = nullptr;
-    engine::Node* oven_ = nullptr;
     engine::Node* cutting_ = nullptr;
     engine::Timeline* cuttingTimeline_ = nullptr;
-    engine::Node* knife_ = nullptr;
     engine::Node* creamPanel_ = nullptr;
     engine::Timeline* creamTimeline_ = nullptr;
     engine::Node* pot_ = nullptr;
-    engine::Node* stove_ = nullptr;
     engine::Node* deco_ = nullptr;
     engine::Timeline* decoTimeline_ = nullptr;
     engine::Node* handPointer_ = nullptr;
@@ -125,10 +116,9 @@ private:
     engine::Sprite* applyItem_[3] = {};
 
     Station shelf_, batter_, cream_;
-    ItemPicker picker_;
+    TapTask knife_;
     PickCarrier topping_;
 
     // ---- state ----
-    bool knifeArmed_ = false;
     int cutCount_ = 0;
 };

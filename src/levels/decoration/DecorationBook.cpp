@@ -5,7 +5,6 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Shown.h"
 #include "levels/decoration/DecorationTimings.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/kit/Anim.h"
@@ -23,65 +22,77 @@ constexpr Vec2 kSplashAway{1500, 320};
 constexpr int kFlowerVoices = 6;
 }  // namespace
 
-void GamePlaySceneDecoration::touchBook(Vec2 point, Vec2 worldPoint) {
-    if (stepButtonHit(0, point)) {
-        music_.stopAllEffect();
-        stepButtonArmed_[0] = false;
-        moveGirl(0.3f, 0.3, {145, 120});
-        music_.playEffect("sounds/selection.mp3");
-        gridBtn_[0]->stopAllActions();
-        bookSplash_->setVisible(true);
-        runAction(seq(wait(timing::kBookOpensSec), call([this] {
-                          pointAt(kBookHint);
-                          closeBookArmed_ = true;
-                      })));
-    }
+void GamePlaySceneDecoration::setUpBook() {
+    stepTaps_[0] = TapTask({.node = gridBtn_[0], .tapped = [this] { openBook(); }});
+    // Tested in the open book's space, where it lies.
+    closeBookTap_ =
+        TapTask({.node = closeBook_, .points = TaskPoints::World, .tapped = [this] { closeBook(); }});
+    pageTap_ = TapTask({.node = page1_, .tapped = [this] { takePage(); }});
+    stepTaps_[1] = TapTask({.node = gridBtn_[1], .tapped = [this] { openFlowers(); }});
+}
 
-    if (closeBookArmed_ && touchHits(closeBook_, bookSplash_->convertToNodeSpace(worldPoint))) {
-        music_.stopAllEffect();
-        closeBookArmed_ = false;
-        music_.playEffect("sounds/selection.mp3");
-        book1_->setVisible(true);
-        closeBook_->setVisible(false);
-        hideHint();
-        hand_->setPosition(kBookHint);
-        runAction(seq(wait(timing::kBookClosedSec), anim(venueTimeline_, "pageTurn"),  //
-                      wait(timing::kPageTurnSec), hush(), burst(), voice(),  //
-                      wait(timing::kPageOfferSec), call([this] {
-                          pointAt(kPageHint);
-                          pageArmed_ = true;
-                      })));
-    }
+void GamePlaySceneDecoration::openBook() {
+    music_.stopAllEffect();
+    moveGirl(0.3f, 0.3, {145, 120});
+    music_.playEffect("sounds/selection.mp3");
+    gridBtn_[0]->stopAllActions();
+    bookSplash_->setVisible(true);
+    runAction(seq(wait(timing::kBookOpensSec), call([this] {
+                      pointAt(kBookHint);
+                      closeBookTap_.arm();
+                  })));
+}
 
-    if (pageArmed_ && touchHits(page1_, point)) {
-        music_.stopAllEffect();
-        pageArmed_ = false;
-        music_.playEffect("sounds/selection.mp3");
-        bookSplash_->setVisible(false);
-        book1_->setVisible(false);
-        venueTimeline_->gotoFrameAndPause(185);
-        hideHint();
-        runAction(seq(wait(timing::kStepAfterPageSec), offerStep(1)));
-    }
+void GamePlaySceneDecoration::closeBook() {
+    music_.stopAllEffect();
+    music_.playEffect("sounds/selection.mp3");
+    book1_->setVisible(true);
+    closeBook_->setVisible(false);
+    hideHint();
+    hand_->setPosition(kBookHint);
+    runAction(seq(wait(timing::kBookClosedSec), anim(venueTimeline_, "pageTurn"),  //
+                  wait(timing::kPageTurnSec), hush(), burst(), voice(),            //
+                  wait(timing::kPageOfferSec), call([this] {
+                      pointAt(kPageHint);
+                      pageTap_.arm();
+                  })));
+}
 
-    if (stepButtonHit(1, point)) {
-        tapStepButton(1);
-        flowerSplash_->setVisible(true);
-        venueTimeline_->gotoFrameAndPause(205);
-        flowerShadow_->setVisible(true);
-        bg4_->setVisible(true);
-        runAction(seq(wait(timing::kFlowerOfferedSec), anim(venueTimeline_, "flower1", true),
-                      call([this] { flowers_[0].arm(); })));
-    }
+void GamePlaySceneDecoration::takePage() {
+    music_.stopAllEffect();
+    music_.playEffect("sounds/selection.mp3");
+    bookSplash_->setVisible(false);
+    book1_->setVisible(false);
+    venueTimeline_->gotoFrameAndPause(185);
+    hideHint();
+    runAction(seq(wait(timing::kStepAfterPageSec), offerStep(1)));
+}
+
+void GamePlaySceneDecoration::openFlowers() {
+    tapStepButton(1);
+    flowerSplash_->setVisible(true);
+    venueTimeline_->gotoFrameAndPause(205);
+    flowerShadow_->setVisible(true);
+    bg4_->setVisible(true);
+    runAction(seq(wait(timing::kFlowerOfferedSec), anim(venueTimeline_, "flower1", true),
+                  call([this] { flowers_[0].arm(); })));
 }
 
 void GamePlaySceneDecoration::setUpFlowers() {
     for (int b = 0; b < 3; ++b)
         flowers_[b] = DragTask({.node = flowerBtn_[b],
                                 .target = flowerShadow_,
-                                .points = DragTaskConfig::Points::Layer,
-                                .hitShownOrNot = false,
+                                .stopsTrail = true,
                                 .home = {},
+                                .picked =
+                                    [this, b] {
+                                        music_.playEffect("sounds/selection.mp3");
+                                        venueTimeline_->gotoFrameAndPause(flowerFrames_[b]);
+                                        // Where it was taken, so that a release brings it back there.
+                                        flowers_[b].setHome(flowerBtn_[b]->position());
+                                        flowerBtn_[b]->setLocalZOrder(3);
+                                        pointAt(kBasketHint);
+                                    },
                                 .dropped =
                                     [this, b] {
                                         flowerBtn_[b]->setLocalZOrder(1);
@@ -96,28 +107,6 @@ void GamePlaySceneDecoration::setUpFlowers() {
                                     sendBack(flowerBtn_[b], flowers_[b].home(), 0.2, 0.2,
                                              anim(venueTimeline_, "flower" + std::to_string(b + 1), true));
                                 }});
-}
-
-bool GamePlaySceneDecoration::pickFlower(Vec2 point) {
-    for (int b = 0; b < 3; ++b) {
-        if (!flowers_[b].pickUp(point)) continue;
-        music_.playEffect("sounds/selection.mp3");
-        venueTimeline_->gotoFrameAndPause(flowerFrames_[b]);
-        // Where it was taken, so that a release brings it back there.
-        flowers_[b].setHome(flowerBtn_[b]->position());
-        flowerBtn_[b]->setLocalZOrder(3);
-        pointAt(kBasketHint);
-        return true;
-    }
-    return false;
-}
-
-void GamePlaySceneDecoration::dragFlower(Vec2 point) {
-    for (DragTask& flower : flowers_) {
-        if (!flower.held()) continue;
-        frame_.trail()->stop();
-        flower.dragTo(point);
-    }
 }
 
 void GamePlaySceneDecoration::flowerPlaced(int b) {

@@ -4,7 +4,6 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Shown.h"
 #include "levels/decoration/DecorationTimings.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/kit/Anim.h"
@@ -38,7 +37,7 @@ void GamePlaySceneDecoration::pulse(Node* node) { music_.scaleUpDown(node, 0.3, 
 FinitePtr GamePlaySceneDecoration::offerStep(int i) {
     return call([this, i] {
         pulse(gridBtn_[i]);
-        stepButtonArmed_[i] = true;
+        stepTaps_[i].arm();
     });
 }
 
@@ -52,13 +51,8 @@ void GamePlaySceneDecoration::pointAt(Vec2 point) {
 
 void GamePlaySceneDecoration::hideHint() { hand_->setVisible(false); }
 
-bool GamePlaySceneDecoration::stepButtonHit(int i, Vec2 point) const {
-    return stepButtonArmed_[i] && touchHits(gridBtn_[i], point);
-}
-
 void GamePlaySceneDecoration::tapStepButton(int i) {
     music_.stopAllEffect();
-    stepButtonArmed_[i] = false;
     music_.playEffect("sounds/selection.mp3");
     gridBtn_[i]->stopAllActions();
 }

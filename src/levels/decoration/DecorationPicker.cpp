@@ -9,7 +9,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
-#include "engine/scene/Shown.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/kit/Anim.h"
 
@@ -25,8 +24,12 @@ constexpr int kLevel = 3;
 void writeChoice(int category, int item) { SettingsStore::instance().setInt(keys::makeUpThing(category), item); }
 }  // namespace
 
-void GamePlaySceneDecoration::tapStepButton5(Vec2 point) {
-    if (!stepButtonHit(4, point)) return;
+void GamePlaySceneDecoration::setUpPickerTasks() {
+    stepTaps_[4] = TapTask({.node = gridBtn_[4], .tapped = [this] { openPicker(); }});
+    doneTap_ = TapTask({.node = doneBtn_, .tapped = [this] { pressDone(); }});
+}
+
+void GamePlaySceneDecoration::openPicker() {
     tapStepButton(4);
     runAction(seq(wait(0.5), anim(venueTimeline_, "gridOut"),  //
                   wait(3.0), anim(venueTimeline_, "gridBlink", true)));
@@ -86,19 +89,13 @@ void GamePlaySceneDecoration::pickDecoration(Vec2 point, Vec2 worldPoint) {
     picker_.gridFunOut();
 }
 
-void GamePlaySceneDecoration::dragDecoration(Vec2 point) {
-    if (levelDone_ || !item_.held()) return;
-    frame_.trail()->stop();
-    item_.dragTo(point);
-}
-
 void GamePlaySceneDecoration::placeDecoration() {
     const int c = pickedCategory_;
     categoryPending_[c] = false;
     bool anyPending = false;
     for (bool pending : categoryPending_) anyPending = anyPending || pending;
     if (!anyPending) {
-        doneArmed_ = true;
+        doneTap_.arm();
         doneBtn_->setVisible(true);
         doneBtn_->setScale(1);
     }
@@ -157,10 +154,8 @@ void GamePlaySceneDecoration::dropDecoration() {
                               })));
 }
 
-void GamePlaySceneDecoration::pressDone(Vec2 point) {
-    if (levelDone_ || !doneArmed_ || !touchHits(doneBtn_, point)) return;
+void GamePlaySceneDecoration::pressDone() {
     music_.playEffect("sounds/selection.mp3");
-    doneArmed_ = false;
     levelDone_ = true;
     picker_.gridFunOut();
     doneBtn_->stopAllActions();

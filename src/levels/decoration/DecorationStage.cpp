@@ -4,17 +4,12 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Shown.h"
 #include "levels/decoration/DecorationTimings.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/kit/Anim.h"
 
 using namespace engine;
 using namespace engine::actions;
-
-namespace {
-constexpr int kPetals = 8;
-}  // namespace
 
 void GamePlaySceneDecoration::setUpDragThings() {
     struct Row {
@@ -36,22 +31,21 @@ void GamePlaySceneDecoration::setUpDragThings() {
         {music2_, mdummy_, 815, {400, 380}, {416, 99}, "music2", "musicMove2", false,
          [this] {
              pulse(gridBtn_[3]);
-             stepButtonArmed_[3] = true;
+             stepTaps_[3].arm();
          }},
         {plateBtn_, plate_, 935, {565, 300}, {382, 363}, "plateBlink", "plateMove", true,
          [this] {
              table_->setVisible(true);
              pulse(petalsBtn_);
-             petalArmed_[0] = true;
+             petalTaps_[0].arm();
          }},
     };
     for (int t = 0; t < 3; ++t) {
         Row& row = rows[t];
         DragTask task({.node = row.node,
                        .target = row.target,
-                       .points = DragTaskConfig::Points::Layer,
-                       .hitShownOrNot = false,
                        .home = row.returnPoint,
+                       .picked = [this, t] { pickThing(things_[t]); },
                        .dropped = [this, t] { placeThing(t); },
                        .sentBack = [this, t] {
                            DragThing& thing = things_[t];
@@ -65,36 +59,34 @@ void GamePlaySceneDecoration::setUpDragThings() {
     }
 }
 
-void GamePlaySceneDecoration::touchStage(Vec2 point) {
-    if (stepButtonHit(2, point)) {
-        tapStepButton(2);
-        runAction(seq(wait(decoration::timing::kStandsComeSec), anim(venueTimeline_, "musicIn"),  //
-                      wait(decoration::timing::kStandOfferedSec), anim(venueTimeline_, "music1", true),
-                      call([this] { things_[0].task.arm(); })));
-    }
-    pickThing(things_[0], point);
-    pickThing(things_[1], point);
-    if (stepButtonHit(3, point)) {
-        tapStepButton(3);
-        plateSplash_->setVisible(true);
-        venueTimeline_->gotoFrameAndPause(900);
-        runAction(seq(wait(decoration::timing::kPlateOfferedSec), anim(venueTimeline_, "plateBlink", true),
-                      call([this] { things_[2].task.arm(); })));
-    }
-    pickThing(things_[2], point);
+void GamePlaySceneDecoration::setUpStage() {
+    stepTaps_[2] = TapTask({.node = gridBtn_[2], .tapped = [this] { bringStands(); }});
+    stepTaps_[3] = TapTask({.node = gridBtn_[3], .tapped = [this] { bringPlate(); }});
+    // One button, tapped eight times: each tap lays the next petal.
+    for (int k = 0; k < kPetals; ++k)
+        petalTaps_[k] = TapTask({.node = petalsBtn_, .tapped = [this, k] { layPetal(k); }});
 }
 
-void GamePlaySceneDecoration::pickThing(DragThing& thing, Vec2 point) {
-    if (!thing.task.hit(point)) return;
+void GamePlaySceneDecoration::bringStands() {
+    tapStepButton(2);
+    runAction(seq(wait(decoration::timing::kStandsComeSec), anim(venueTimeline_, "musicIn"),  //
+                  wait(decoration::timing::kStandOfferedSec), anim(venueTimeline_, "music1", true),
+                  call([this] { things_[0].task.arm(); })));
+}
+
+void GamePlaySceneDecoration::bringPlate() {
+    tapStepButton(3);
+    plateSplash_->setVisible(true);
+    venueTimeline_->gotoFrameAndPause(900);
+    runAction(seq(wait(decoration::timing::kPlateOfferedSec), anim(venueTimeline_, "plateBlink", true),
+                  call([this] { things_[2].task.arm(); })));
+}
+
+void GamePlaySceneDecoration::pickThing(const DragThing& thing) {
     music_.stopAllEffect();
-    thing.task.pickUp(point);
     music_.playEffect("sounds/selection.mp3");
     venueTimeline_->gotoFrameAndPause(thing.pickFrame);
     pointAt(thing.hintPoint);
-}
-
-void GamePlaySceneDecoration::dragThings(Vec2 point) {
-    for (DragThing& thing : things_) thing.task.dragTo(point);
 }
 
 void GamePlaySceneDecoration::placeThing(int t) {
@@ -110,18 +102,13 @@ void GamePlaySceneDecoration::placeThing(int t) {
                   wait(kPlacedNextSec), call([placed] { placed->closingStep(); })));
 }
 
-bool GamePlaySceneDecoration::layPetal(Vec2 point) {
-    if (!touchHits(petalsBtn_, point)) return false;
-    int k = 0;
-    while (k < kPetals && !petalArmed_[k]) ++k;
-    if (k == kPetals) return false;
+void GamePlaySceneDecoration::layPetal(int k) {
     music_.playEffect("sounds/selection.mp3");
-    petalArmed_[k] = false;
     petals_[k]->setVisible(true);
     playBurst();
     if (k < kPetals - 1) {
-        petalArmed_[k + 1] = true;
-        return true;
+        petalTaps_[k + 1].arm();
+        return;
     }
     petalsBtn_->stopAllActions();
     plateSplash_->runAction(seq(wait(decoration::timing::kSplashGoesSec), call([this] {
@@ -130,5 +117,4 @@ bool GamePlaySceneDecoration::layPetal(Vec2 point) {
                                 }),
                                 wait(decoration::timing::kTableComesSec), anim(venueTimeline_, "table"),  //
                                 wait(decoration::timing::kStepAfterTableSec), offerStep(4)));
-    return true;
 }

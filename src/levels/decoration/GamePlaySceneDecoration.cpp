@@ -2,7 +2,6 @@
 
 #include "common/SceneSetup.h"
 #include "common/SettingsKeys.h"
-#include "engine/base/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
@@ -11,6 +10,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "frame/HintGestures.h"
 #include "frame/SceneFrames.h"
+#include "levels/kit/PickerTasks.h"
 
 using namespace engine;
 
@@ -70,8 +70,12 @@ void GamePlaySceneDecoration::build() {
     burst_->stop();
 
     findNodes();
+    setUpBook();
     setUpFlowers();
+    setUpStage();
     setUpDragThings();
+    setUpPickerTasks();
+    listTasks();
 }
 
 void GamePlaySceneDecoration::findNodes() {
@@ -124,8 +128,7 @@ void GamePlaySceneDecoration::findNodes() {
     selecItem_->setLocalZOrder(1);
     item_ = DragTask({.node = selecItem_,
                       .target = nullptr,  // its kind's place, once picked
-                      .points = DragTaskConfig::Points::Layer,
-                      .hitShownOrNot = false,
+                      .stopsTrail = true,
                       .home = {},  // let go, it flies off instead
                       .dropped = [this] { placeDecoration(); },
                       .sentBack = [this] { dropDecoration(); }});
@@ -195,33 +198,40 @@ void GamePlaySceneDecoration::onStage() {
     hand_->setVisible(false);
 }
 
-// ---- touch dispatch ----
+// ---- the order of touch checks ----
 
-bool GamePlaySceneDecoration::touchBegan(const Touch& touch) {
-    const Vec2 point = convertTouchToNodeSpace(touch);
-    const Vec2 worldPoint = touch.location();
-    touchBook(point, worldPoint);
-    if (pickFlower(point)) return true;
-    touchStage(point);
-    if (layPetal(point)) return true;
-    tapStepButton5(point);
-    frame_.checkCamera(point);
-    if (openCategory(worldPoint)) return false;
-    if (turnPage(worldPoint)) return false;
-    pickDecoration(point, worldPoint);
-    pressDone(point);
-    return true;
-}
-
-void GamePlaySceneDecoration::touchMoved(const Touch& touch) {
-    const Vec2 point = convertTouchToNodeSpace(touch);
-    dragFlower(point);
-    dragThings(point);
-    dragDecoration(point);
-}
-
-void GamePlaySceneDecoration::touchEnded(const Touch&) {
-    for (DragTask& flower : flowers_) flower.letGo();
-    for (DragThing& thing : things_) thing.task.letGo();
-    item_.letGo();
+void GamePlaySceneDecoration::listTasks() {
+    tasks_.tap(stepTaps_[0]);
+    tasks_.tap(closeBookTap_);
+    tasks_.tap(pageTap_);
+    tasks_.tap(stepTaps_[1]);
+    for (DragTask& flower : flowers_) tasks_.pick(flower, TouchVerdict::Claimed);
+    tasks_.tap(stepTaps_[2]);
+    tasks_.pick(things_[0].task);
+    tasks_.pick(things_[1].task);
+    tasks_.tap(stepTaps_[3]);
+    tasks_.pick(things_[2].task);
+    for (TapTask& petal : petalTaps_) tasks_.tap(petal, TouchVerdict::Claimed);
+    tasks_.tap(stepTaps_[4]);
+    // The camera is checked among the level's own checks.
+    tasks_.check([this](const TouchPoints& touch) {
+        frame_.checkCamera(touch.layer);
+        return TouchVerdict::GoOn;
+    });
+    // Opening a category or turning a page ends the handler, unclaimed.
+    tasks_.check(
+        [this](const TouchPoints& touch) {
+            return openCategory(touch.world) || turnPage(touch.world) ? TouchVerdict::NotClaimed
+                                                                       : TouchVerdict::GoOn;
+        },
+        [this](std::vector<ArmedTask>& armed) {
+            if (levelDone_) return;
+            addPickerTasks(picker_, Gesture::Drag, rubDum_[picker_.currentCategory], grid_->isVisible(), armed);
+        });
+    tasks_.check([this](const TouchPoints& touch) {
+        pickDecoration(touch.layer, touch.world);
+        return TouchVerdict::GoOn;
+    });
+    tasks_.carry(item_);
+    tasks_.tap(doneTap_);
 }

@@ -7,8 +7,8 @@
 // the paged picker and drag each onto its place. The four choices are kept
 // for the wedding ("MakeUpThing0".."3"); the done button ends the level.
 //
-// The level never locks its touches: every task has its own armed flag, and
-// the delayed chain a task starts arms the next. The code is split by task:
+// The level never locks its touches: every task is armed on its own, and the
+// delayed chain a task starts arms the next. The code is split by task:
 // set-up and dispatch (this class's .cpp), entrance and shared steps,
 // book and flowers, music stands, plate and petals, decoration picker.
 
@@ -19,6 +19,7 @@
 #include "frame/ItemPicker.h"
 #include "levels/kit/DragTask.h"
 #include "levels/kit/LevelScene.h"
+#include "levels/kit/TapTask.h"
 
 namespace engine {
 class Sprite;
@@ -34,24 +35,26 @@ public:
     engine::Timeline* venueTimeline() const { return venueTimeline_; }
 
     // ---- state, read by tests ----
-    bool stepButtonArmed(int i) const { return stepButtonArmed_[i]; }
-    bool closeBookArmed() const { return closeBookArmed_; }
-    bool pageArmed() const { return pageArmed_; }
+    bool stepButtonArmed(int i) const { return stepTaps_[i].armed(); }
+    bool closeBookArmed() const { return closeBookTap_.armed(); }
+    bool pageArmed() const { return pageTap_.armed(); }
     bool flowerArmed(int b) const { return flowers_[b].armed(); }
     bool flowerDragging(int b) const { return flowers_[b].held(); }
     bool music1Armed() const { return things_[0].task.armed(); }
     bool music2Armed() const { return things_[1].task.armed(); }
     bool plateArmed() const { return things_[2].task.armed(); }
-    bool petalArmed(int k) const { return petalArmed_[k]; }
+    bool petalArmed(int k) const { return petalTaps_[k].armed(); }
     // The picked decoration waits to be dragged (shown) and is dragged.
     bool itemShown() const { return item_.armed(); }
     bool itemDragging() const { return item_.held(); }
     int pickedItem() const { return pickedItem_; }
     int pickedCategory() const { return pickedCategory_; }
     bool categoryPending(int c) const { return categoryPending_[c]; }
-    bool doneArmed() const { return doneArmed_; }
+    bool doneArmed() const { return doneTap_.armed(); }
 
 private:
+    static constexpr int kPetals = 8;
+
     // One of the three things dragged onto a place (music stands 1 and 2, the plate).
     struct DragThing {
         DragTask task;
@@ -63,15 +66,13 @@ private:
         std::function<void()> closingStep;
     };
 
-    // ---- set-up and dispatch (GamePlaySceneDecoration.cpp) ----
+    // ---- set-up and the order of touch checks (GamePlaySceneDecoration.cpp) ----
     void build() override;
     void findNodes();
     void setUpPicker();
+    void listTasks();
     void onStage() override;
     void playEntrance() override;
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchMoved(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
 
     // ---- entrance and shared steps (DecorationEntrance.cpp) ----
     void girlIdle();
@@ -82,33 +83,35 @@ private:
     engine::FinitePtr offerStep(int i);
     void pointAt(engine::Vec2 point);
     void hideHint();
-    bool stepButtonHit(int i, engine::Vec2 point) const;
-    // What every step button tap does first: hush, disarm, click, stop the pulse.
+    // What every step button tap does first: hush, click, stop the pulse.
     void tapStepButton(int i);
 
     // ---- book and flowers (DecorationBook.cpp) ----
-    void touchBook(engine::Vec2 point, engine::Vec2 worldPoint);
+    void setUpBook();
+    void openBook();
+    void closeBook();
+    void takePage();
+    void openFlowers();
     void setUpFlowers();
-    bool pickFlower(engine::Vec2 point);
-    void dragFlower(engine::Vec2 point);
     void flowerPlaced(int b);
 
     // ---- music stands, plate and petals (DecorationStage.cpp) ----
+    void setUpStage();
+    void bringStands();
+    void bringPlate();
     void setUpDragThings();
-    void touchStage(engine::Vec2 point);
-    void pickThing(DragThing& thing, engine::Vec2 point);
-    void dragThings(engine::Vec2 point);
+    void pickThing(const DragThing& thing);
     // Thing t reached its place: it moves in, and the next task is offered.
     void placeThing(int t);
-    bool layPetal(engine::Vec2 point);
+    void layPetal(int k);
 
     // ---- decoration picker and level end (DecorationPicker.cpp) ----
-    void tapStepButton5(engine::Vec2 point);
+    void setUpPickerTasks();
+    void openPicker();
     // Each returns true when the touch-begin handler ends there.
     bool openCategory(engine::Vec2 worldPoint);
     bool turnPage(engine::Vec2 worldPoint);
     void pickDecoration(engine::Vec2 point, engine::Vec2 worldPoint);
-    void dragDecoration(engine::Vec2 point);
     // The dragged decoration reached its place: it flies there and is put up.
     void placeDecoration();
     // The decoration of the last drop is put up where it landed (at once if the child picks again first).
@@ -116,7 +119,7 @@ private:
     void applyDecoration(int c, int n);
     // A decoration let go anywhere else flies off.
     void dropDecoration();
-    void pressDone(engine::Vec2 point);
+    void pressDone();
 
     ItemPicker picker_;
 
@@ -163,20 +166,21 @@ private:
     engine::Sprite* curtain1_ = nullptr;
     engine::Sprite* curtain2_ = nullptr;
 
+    // ---- tasks ----
+    TapTask stepTaps_[5];
+    TapTask closeBookTap_, pageTap_;
     DragTask flowers_[3];
     DragThing things_[3];
+    TapTask petalTaps_[kPetals];
     // The decoration picked last, dragged to its place.
     DragTask item_;
+    TapTask doneTap_;
 
     // ---- state ----
-    bool stepButtonArmed_[5] = {};
-    bool closeBookArmed_ = false, pageArmed_ = false;
     double flowerFrames_[3] = {210, 360, 470};
-    bool petalArmed_[8] = {};
     int pickedItem_ = 0;
     int pickedCategory_ = 0;
     bool categoryPending_[4] = {true, true, true, true};
-    bool doneArmed_ = false;
     // The last drop, still flying to its place: what was dropped, not what is picked next.
     struct Flight {
         bool pending = false;

@@ -1,37 +1,42 @@
 #include "levels/kit/DragTask.h"
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Shown.h"
 #include "frame/WorldHits.h"
 
 using namespace engine;
 
 bool DragTask::hit(Vec2 point) const {
-    if (!armed_ || !config_.node) return false;
-    const Vec2 local =
-        config_.points == DragTaskConfig::Points::World ? inParent(config_.node, point) : point;
-    return config_.hitShownOrNot ? touchHitsShownOrNot(config_.node, local) : touchHits(config_.node, local);
+    return armed_ && taskHits(config_.node, config_.points, config_.hitShownOrNot, point);
 }
 
 bool DragTask::pickUp(Vec2 point) {
     if (!hit(point)) return false;
     held_ = true;
+    if (config_.picked) config_.picked();
     return true;
 }
 
 bool DragTask::follow(Vec2 point) {
     if (!held_) return false;
     Node* node = config_.node;
-    if (config_.points == DragTaskConfig::Points::World) {
+    const Node* target = config_.target;
+    if (config_.points == TaskPoints::World) {
         node->setPosition(inParent(node, point));
-        return meet(node, config_.target);
+        return target && meet(node, target);
     }
     node->setPosition(point);
-    return node->boundingBox().intersectsRect(config_.target->boundingBox());
+    return target && node->boundingBox().intersectsRect(target->boundingBox());
 }
 
-bool DragTask::dragTo(Vec2 point) {
-    if (!follow(point)) return false;
+bool DragTask::carry(Vec2 point) {
+    if (!held_) return false;
+    const bool over = follow(point);
+    if (gesture() == Gesture::Rub) {
+        const auto& then = over ? config_.rubbed : config_.movedOff;
+        if (then) then();
+        return over;
+    }
+    if (!over) return false;
     finish();
     if (config_.dropped) config_.dropped();
     return true;

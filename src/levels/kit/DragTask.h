@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/base/Types.h"
+#include "levels/kit/Task.h"
 
 namespace engine {
 class Node;
@@ -18,17 +19,22 @@ struct DragTaskConfig {
     engine::Node* node = nullptr;
     // The drop (or the rub) happens where the node's box meets the target's.
     engine::Node* target = nullptr;
-    // Layer: points and boxes in the level layer's space, as the node's parent
-    // shares it. World: world points, taken into the node's and the target's parents.
-    enum class Points { Layer, World } points = Points::Layer;
+    TaskPoints points = TaskPoints::Layer;
     // On purpose a few things answer by their box alone, shown or not.
     bool hitShownOrNot = false;
+    // While it is held the finger's trail stays stopped (the thing itself follows the finger).
+    bool stopsTrail = false;
     // Where a let-go thing goes back to.
     engine::Vec2 home;
+    // What a pick-up shows (once the thing is held).
+    std::function<void()> picked = {};
     // What the drop runs (after the task has ended); empty for a rub.
-    std::function<void()> dropped;
+    std::function<void()> dropped = {};
+    // A rub: what each move over the target works, and what a move off it does.
+    std::function<void()> rubbed = {};
+    std::function<void()> movedOff = {};
     // How a let-go thing returns (after it is no longer held).
-    std::function<void()> sentBack;
+    std::function<void()> sentBack = {};
 };
 
 class DragTask {
@@ -40,8 +46,12 @@ public:
     void arm(bool armed = true) { armed_ = armed; }
     bool armed() const { return armed_; }
     bool held() const { return held_; }
+    // A drag (taken to its target) or a rub (worked over it).
+    Gesture gesture() const { return config_.rubbed ? Gesture::Rub : Gesture::Drag; }
     engine::Node* node() const { return config_.node; }
     engine::Node* target() const { return config_.target; }
+    TaskPoints points() const { return config_.points; }
+    bool stopsTrail() const { return config_.stopsTrail; }
     engine::Vec2 home() const { return config_.home; }
     void setHome(engine::Vec2 home) { config_.home = home; }
     // A thing picked from a picker goes where its kind goes.
@@ -49,14 +59,15 @@ public:
 
     // Whether the armed task's node holds the point.
     bool hit(engine::Vec2 point) const;
-    // Touch begin: on a hit the thing is held (it stays armed); true then.
+    // Touch begin: on a hit the thing is held (it stays armed) and its pick-up shows; true then.
     bool pickUp(engine::Vec2 point);
     // A thing handed to the finger (picked from a picker, not touched where it lies) is held at once.
     void hold() { held_ = true; }
     // Touch move: a held thing follows the point; true when it lies over its target.
     bool follow(engine::Vec2 point);
-    // Touch move of a drop: follows, and over the target the task ends and its drop runs; true then.
-    bool dragTo(engine::Vec2 point);
+    // Touch move: a held thing follows; a drag over its target is dropped (the
+    // task ends, its drop runs), a rub is worked over it; true over the target.
+    bool carry(engine::Vec2 point);
     // The task is done (a rub finished, a drop made): neither armed nor held.
     void finish();
     // Touch end: a held thing is let go and goes back; true if one was held.

@@ -3,6 +3,7 @@
 #include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Random.h"
+#include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
@@ -43,20 +44,27 @@ void LevelScene::onEnterTransitionDidFinish() {
 
 // ---- touch hand-off ----
 
+TouchPoints LevelScene::pointsOf(const Touch& touch) const {
+    return {convertTouchToNodeSpace(touch), touch.location()};
+}
+
 bool LevelScene::onTouchBegan(const Touch& touch) {
     TouchVerdict verdict = frame_.touchBegan(touch);
     if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
-    return touchBegan(touch);
+    touch_ = pointsOf(touch);
+    return tasks_.touchBegan(touch_);
 }
 
 void LevelScene::onTouchMoved(const Touch& touch) {
     frame_.touchMoved(touch);
-    touchMoved(touch);
+    touch_ = pointsOf(touch);
+    tasks_.touchMoved(touch_, frame_.trail());
 }
 
-void LevelScene::onTouchEnded(const Touch& touch) {
+void LevelScene::onTouchEnded(const Touch&) {
     frame_.touchEnded();
-    touchEnded(touch);
+    touchEnding();
+    tasks_.touchEnded();
 }
 
 // ---- steps ----

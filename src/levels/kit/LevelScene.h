@@ -1,9 +1,11 @@
 #pragma once
 // What every level scene is made of: its frame (FrameConfig), the sound
-// service, the one swallowing touch listener with the frame asked first, and
-// the words its chains are written in. A level builds its own nodes in
-// build(), plays its story from playEntrance() and answers the touches the
-// frame lets through; its sequences read as short chains of waits and steps:
+// service, the one swallowing touch listener with the frame asked first, its
+// tasks (TaskList) and the words its chains are written in. A level builds
+// its own nodes and lists its tasks in build(), in the order its touch begin
+// asks them, and plays its story from playEntrance(); the base hands every
+// touch the frame lets through to the tasks. Its sequences read as short
+// chains of waits and steps:
 //   runAction(seq(wait(0.5), sound(kPour), wait(3.0), hush(), reward(), voice()));
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameplayFrame.h"
+#include "levels/kit/TaskList.h"
 
 namespace engine {
 class ParticleSystem;
@@ -43,6 +46,8 @@ public:
 
     GameplayFrame& frame() { return frame_; }
     bool sceneLocked() const { return frame_.sceneLocked(); }
+    // What a child may do now, in the level's order: each armed task's gesture, its thing and its target.
+    std::vector<ArmedTask> armedTasks() const { return tasks_.armed(); }
 
     bool init() final;
     void onEnter() override;
@@ -63,7 +68,8 @@ protected:
     }
 
     // ---- what each level supplies ----
-    // Its nodes, from init: root_ is the layout root the frame's photo hides paths under.
+    // Its nodes and its tasks (tasks_), from init: root_ is the layout root
+    // the frame's photo hides paths under.
     virtual void build() = 0;
     // After the frame's set-up (its buttons and bursts are there if built at set-up).
     virtual void framed() {}
@@ -72,10 +78,8 @@ protected:
     virtual void onStage() {}
     // Once the scene's fade is over.
     virtual void playEntrance() = 0;
-    // The touch phases the frame lets through (touch begin returns whether the touch is claimed).
-    virtual bool touchBegan(const engine::Touch& touch) = 0;
-    virtual void touchMoved(const engine::Touch&) {}
-    virtual void touchEnded(const engine::Touch&) {}
+    // A touch ends (or is cancelled), before its things are let go.
+    virtual void touchEnding() {}
 
     // ---- steps of the chains ----
     engine::FinitePtr sound(const char* file, bool loop = false);
@@ -108,8 +112,12 @@ protected:
     // invitation `loop` plays again.
     void sendBack(engine::Node* node, engine::Vec2 home, engine::Timeline* timeline, const std::string& loop);
 
+    // The touch being handled, in the layer's space and the world's.
+    const TouchPoints& touchPoints() const { return touch_; }
+
     Music music_{this};
     GameplayFrame frame_;
+    TaskList tasks_;
     engine::Node* root_ = nullptr;
     // The burst a reward restarts: the frame's first, unless the level has its own.
     engine::ParticleSystem* burst_ = nullptr;
@@ -119,6 +127,9 @@ private:
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
 
+    TouchPoints pointsOf(const engine::Touch& touch) const;
+
     bool physics_ = false;
     LevelSounds sounds_;
+    TouchPoints touch_;
 };

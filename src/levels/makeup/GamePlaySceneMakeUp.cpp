@@ -3,7 +3,6 @@
 #include "common/SceneSetup.h"
 #include "common/SettingsKeys.h"
 #include "engine/actions/Dsl.h"
-#include "engine/base/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
@@ -13,6 +12,7 @@
 #include "frame/HintGestures.h"
 #include "frame/SceneFrames.h"
 #include "levels/kit/Anim.h"
+#include "levels/kit/PickerTasks.h"
 #include "levels/makeup/MakeUpTimings.h"
 
 using namespace engine;
@@ -53,6 +53,7 @@ void GamePlaySceneMakeUp::build() {
     findNodes();
     setUpPicker();
     setUpTools();
+    listTasks();
 }
 
 void GamePlaySceneMakeUp::findNodes() {
@@ -133,22 +134,22 @@ void GamePlaySceneMakeUp::sparkle() {
 
 void GamePlaySceneMakeUp::girlBreathing() { girlTimeline_->play("breathing", true); }
 
-// ---- touch dispatch ----
+// ---- the order of touch checks ----
 
-bool GamePlaySceneMakeUp::touchBegan(const Touch& touch) {
-    const Vec2 point = convertTouchToNodeSpace(touch);
-    const Vec2 worldPoint = touch.location();
-    if (touchCategoryButtons(worldPoint)) return false;
-    if (touchArrows(worldPoint)) return false;
-    touchItems(worldPoint);
-    pickUpTools(point);
-    // Only touches that get this far see their moves and their end.
-    return true;
-}
-
-void GamePlaySceneMakeUp::touchMoved(const Touch& touch) { rubTools(convertTouchToNodeSpace(touch)); }
-
-// A cancelled touch ends as a lifted one.
-void GamePlaySceneMakeUp::touchEnded(const Touch&) {
-    for (Tool& t : tools_) t.task.letGo();
+void GamePlaySceneMakeUp::listTasks() {
+    // A category button or an arrow ends the handler, unclaimed.
+    tasks_.check(
+        [this](const TouchPoints& touch) {
+            return touchCategoryButtons(touch.world) || touchArrows(touch.world) ? TouchVerdict::NotClaimed
+                                                                                   : TouchVerdict::GoOn;
+        },
+        // A pick is a tap: the item flies to the face, or its tool comes to be rubbed.
+        [this](std::vector<ArmedTask>& armed) {
+            addPickerTasks(picker_, Gesture::Tap, nullptr, grid_->isVisible(), armed);
+        });
+    tasks_.check([this](const TouchPoints& touch) {
+        touchItems(touch.world);
+        return TouchVerdict::GoOn;
+    });
+    for (Tool& tool : tools_) tasks_.pick(tool.task);
 }

@@ -73,15 +73,13 @@ private:
         engine::RefPtr<engine::Action> pulse;  // the tool's endless "take me" pulse
     };
 
-    // ---- set-up and dispatch (GamePlaySceneMakeUp.cpp) ----
+    // ---- set-up and the order of touch checks (GamePlaySceneMakeUp.cpp) ----
     void build() override;
     void findNodes();
     void setUpPicker();
+    void listTasks();
     void onStage() override;
     void playEntrance() override;
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchMoved(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
     void sparkle();
     void girlBreathing();
 
@@ -107,8 +105,8 @@ private:
     void prepareTool(Tool& tool, int number);
     // The tool pulses (replacing an earlier pulse, so two never fight over its scale).
     void pulse(Tool& tool);
-    void pickUpTools(engine::Vec2 point);
-    void rubTools(engine::Vec2 point);
+    // The tool moves over its area: the colour comes in a little, and the last move finishes it.
+    void rub(Tool& tool);
     void finishTool(Tool& tool);
     // A tool let go goes back to the rest point and asks to be taken again.
     void returnTool(Tool& tool);

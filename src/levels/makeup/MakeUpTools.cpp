@@ -4,7 +4,6 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Shown.h"
 #include "levels/makeup/GamePlaySceneMakeUp.h"
 #include "levels/makeup/MakeUpTimings.h"
 
@@ -37,10 +36,15 @@ void GamePlaySceneMakeUp::setUpTools() {
         // any item is chosen. (A dialog over it still takes its touches.)
         DragTask task({.node = row.tool,
                        .target = root_->find(row.area),
-                       .points = DragTaskConfig::Points::Layer,
                        .hitShownOrNot = true,
                        .home = kToolRest,
-                       .dropped = {},  // a rub: the colour comes in while it moves over the area
+                       .picked =
+                           [this, k] {
+                               music_.playEffect("sounds/selection.mp3");
+                               tools_[k].hand->setVisible(true);
+                           },
+                       // A rub: the colour comes in while it moves over the area.
+                       .rubbed = [this, k] { rub(tools_[k]); },
                        .sentBack = [this, k] { returnTool(tools_[k]); }});
         tools_[k] = {row.category, std::move(task), row.tool, row.hand, faces_[row.category], row.pictureFolder, {}};
     }
@@ -86,27 +90,16 @@ void GamePlaySceneMakeUp::pulse(Tool& tool) {
     tool.pulse = engine::RefPtr<Action>(music_.scaleUpDown(tool.tool, 0.3, 1.1f, 1.0f));
 }
 
-void GamePlaySceneMakeUp::pickUpTools(Vec2 point) {
-    for (Tool& t : tools_) {
-        if (!t.task.pickUp(point)) continue;
-        music_.playEffect("sounds/selection.mp3");
-        t.hand->setVisible(true);
+void GamePlaySceneMakeUp::rub(Tool& tool) {
+    tool.hand->setVisible(false);
+    if (!rubbingSoundOn_) {
+        rubbingSoundOn_ = true;
+        music_.playEffect(kRubbingSound, true);
     }
-}
-
-void GamePlaySceneMakeUp::rubTools(Vec2 point) {
-    for (Tool& t : tools_) {
-        if (!t.task.follow(point)) continue;
-        t.hand->setVisible(false);
-        if (!rubbingSoundOn_) {
-            rubbingSoundOn_ = true;
-            music_.playEffect(kRubbingSound, true);
-        }
-        if (t.face->opacity() >= kRubsToFinish)
-            finishTool(t);
-        else
-            t.face->setOpacity(static_cast<uint8_t>(t.face->opacity() + 1));
-    }
+    if (tool.face->opacity() >= kRubsToFinish)
+        finishTool(tool);
+    else
+        tool.face->setOpacity(static_cast<uint8_t>(tool.face->opacity() + 1));
 }
 
 void GamePlaySceneMakeUp::finishTool(Tool& tool) {

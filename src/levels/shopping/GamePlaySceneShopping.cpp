@@ -2,7 +2,6 @@
 
 #include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
-#include "engine/base/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
@@ -74,7 +73,6 @@ void GamePlaySceneShopping::findNodes() {
     popupText_ = popUp_->find<Sprite>("popUp/text");
 
     grid_ = root_->find("grid");
-    for (int i = 0; i < 6; ++i) swatches_[i] = grid_->find("hCloth" + std::to_string(i + 1));
     dummyGirl_ = root_->find("dummyGirl");
     chalk_ = root_->find("chalk");
     scissor_ = root_->find("scissor");
@@ -94,45 +92,31 @@ void GamePlaySceneShopping::findNodes() {
     selecCloth_ = root_->find<Sprite>("selecCloth");
 
     setUpTapes();
+    setUpStrokes();
     setUpWorkDrags();
+    setUpColours();
     setUpAccessories();
     setUpCard();
+    listTasks();
 }
 
 void GamePlaySceneShopping::beforeStage() {
     if (rootHold_) addChild(std::move(rootHold_), 0);
 }
 
-// ---- touch dispatch ----
+// ---- the order of touch checks ----
 
-bool GamePlaySceneShopping::touchBegan(const Touch& touch) {
-    const Vec2 point = convertTouchToNodeSpace(touch);
-    if (grabTape(point)) return true;
-    // Every one of these runs; each acts only on its own armed thing.
-    touchStrokes(point);
-    tapMachine(point);
-    pickUpTools(point);
-    touchSwatches(point, touch.location());
-    pressTick(point);
-    takeAccessories(point);
-    takeCard(point);
-    tapAtm(point);
-    return true;
-}
-
-void GamePlaySceneShopping::touchMoved(const Touch& touch) {
-    const Vec2 point = convertTouchToNodeSpace(touch);
-    dragTape(point);
-    dragWork(point);
-    dragAccessories(point);
-    dragCard(point);
-}
-
-void GamePlaySceneShopping::touchEnded(const Touch&) {
-    for (DragTask& tape : tapes_) tape.letGo();
-    for (WorkDrag& work : work_) work.task.letGo();
-    for (Accessory& item : accessories_) item.task.letGo();
-    card_.letGo();
+void GamePlaySceneShopping::listTasks() {
+    // A tape picked up ends the handler; after it every check runs, each on its own armed thing.
+    for (DragTask& tape : tapes_) tasks_.pick(tape, TouchVerdict::Claimed);
+    listStrokes();
+    tasks_.tap(machineTap_);
+    for (WorkDrag& work : work_) tasks_.pick(work.task);
+    for (TapTask& swatch : swatchTaps_) tasks_.tap(swatch);
+    tasks_.tap(tickTap_);
+    for (Accessory& item : accessories_) tasks_.pick(item.task);
+    tasks_.pick(card_);
+    tasks_.tap(atmTap_);
 }
 
 void GamePlaySceneShopping::sendBack(Node* node, Vec2 home, std::function<void()> then) {

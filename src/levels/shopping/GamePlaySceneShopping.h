@@ -3,8 +3,9 @@
 // her with the tape, marks and cuts the cloth with chalk and scissors, sews it
 // on the machine, washes and irons it, chooses its colour, takes shoes,
 // earrings and a necklace from the shopkeeper's hand and pays with a card.
-// One long chain of phases: each arms a flag that makes one thing touchable,
-// and the sequence it starts arms the next. Then the level-complete popup.
+// One long chain of phases: each arms the task that makes one thing
+// touchable, and the sequence it starts arms the next. Then the
+// level-complete popup.
 //
 // The code is split by task: entrance and dispatch (this class's .cpp and
 // ShoppingEntrance.cpp), tape, chalk and scissors, work drags, colour grid,
@@ -17,6 +18,7 @@
 
 #include "levels/kit/DragTask.h"
 #include "levels/kit/LevelScene.h"
+#include "levels/kit/TapTask.h"
 #include "levels/shopping/ShoppingTimings.h"
 
 namespace engine {
@@ -36,18 +38,18 @@ public:
     int measureIndex() const { return measureIndex_; }
     bool tapeArmed(int i) const { return tapes_[i].armed(); }
     bool tapeDragging(int i) const { return tapes_[i].held(); }
-    bool chalkArmed(int k) const { return chalkArmed_[k]; }
-    bool scissorArmed(int k) const { return scissorArmed_[k]; }
-    bool machineArmed() const { return machineArmed_; }
+    bool chalkArmed(int k) const { return chalkTaps_[k].armed(); }
+    bool scissorArmed(int k) const { return scissorTaps_[k].armed(); }
+    bool machineArmed() const { return machineTap_.armed(); }
     bool stitchArmed() const { return work_[Sewing].task.armed(); }
     bool showerArmed() const { return work_[Washing].task.armed(); }
     bool ironArmed() const { return work_[Ironing].task.armed(); }
-    bool tickArmed() const { return tickArmed_; }
+    bool tickArmed() const { return tickTap_.armed(); }
     bool shoesArmed() const { return accessories_[Shoes].task.armed(); }
     bool earRingsArmed() const { return accessories_[EarRings].task.armed(); }
     bool neckLaceArmed() const { return accessories_[NeckLace].task.armed(); }
     bool cardArmed() const { return card_.armed(); }
-    bool atmArmed() const { return atmArmed_; }
+    bool atmArmed() const { return atmTap_.armed(); }
     bool workSoundOn() const { return workSoundOn_; }
 
 private:
@@ -70,15 +72,13 @@ private:
         engine::Node* handHeld = nullptr;
     };
 
-    // ---- set-up and dispatch (GamePlaySceneShopping.cpp) ----
+    // ---- set-up and the order of touch checks (GamePlaySceneShopping.cpp) ----
     void build() override;
     void findNodes();
+    void listTasks();
     void framed() override;
     void beforeStage() override;
     void playEntrance() override;
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchMoved(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
     // The way everything let go in this level comes back: it glides to `home`,
     // rests, and then `then` runs (touches are gated meanwhile by the caller).
     void sendBack(engine::Node* node, engine::Vec2 home, std::function<void()> then);
@@ -110,43 +110,42 @@ private:
     // ---- tape (ShoppingTape.cpp) ----
     void startMeasuring();
     void setUpTapes();
-    bool grabTape(engine::Vec2 point);
-    void dragTape(engine::Vec2 point);
+    void grabTape(int i);
     // The tape lies on the girl: measurement i is taken.
     void measure(int i);
     void measurementDone(int i);
 
     // ---- chalk and scissors (ShoppingStrokes.cpp) ----
-    void touchStrokes(engine::Vec2 point);
+    void setUpStrokes();
+    // In the order they are armed, which is also the order touch begin asks them.
+    void listStrokes();
     void startStroke(int stroke);
 
     // ---- machine, sewing, washing, ironing (ShoppingWork.cpp) ----
     void setUpWorkDrags();
-    void tapMachine(engine::Vec2 point);
-    void pickUpTools(engine::Vec2 point);
-    void dragWork(engine::Vec2 point);
+    void tapMachine();
+    void pickUpTool(Work w);
+    // The tool moves over its area: the bar fills, the cloth changes, and a full bar completes the work.
+    void work(Work w);
     void completeWork(Work w);
     // A tool let go before its work is done goes back beside its area.
     void returnTool(Work w);
     engine::FinitePtr workCompletionSteps(Work w);
 
     // ---- colour grid (ShoppingColours.cpp) ----
-    void touchSwatches(engine::Vec2 point, engine::Vec2 worldPoint);
-    void pressTick(engine::Vec2 point);
+    void setUpColours();
+    void chooseColour(int i);
+    void pressTick();
 
     // ---- shoes, earrings, necklace (ShoppingAccessories.cpp) ----
     void setUpAccessories();
-    void takeAccessories(engine::Vec2 point);
-    void dragAccessories(engine::Vec2 point);
     engine::FinitePtr dropSequence(int item);
 
     // ---- payment (ShoppingPayment.cpp) ----
     void setUpCard();
-    void takeCard(engine::Vec2 point);
-    void dragCard(engine::Vec2 point);
     // The card is in the machine: it reads it, and the machine waits to be tapped.
     void payByCard();
-    void tapAtm(engine::Vec2 point);
+    void tapAtm();
 
     // ---- nodes (owned by the tree) ----
     engine::RefPtr<engine::Node> rootHold_;  // the layout root until it enters the stage
@@ -179,7 +178,6 @@ private:
     engine::ParticleSystem* steamParticle_ = nullptr;
     engine::Node* silvit_ = nullptr;
     engine::Node* grid_ = nullptr;
-    engine::Node* swatches_[6] = {};
     engine::Sprite* selecCloth_ = nullptr;
     engine::Sprite* clothHead_ = nullptr;
     engine::Node* tickBtn_ = nullptr;
@@ -187,20 +185,20 @@ private:
     engine::Node* dummyAtm_ = nullptr;
     engine::Node* money_ = nullptr;
 
+    // ---- tasks ----
     DragTask tapes_[3];
+    TapTask chalkTaps_[4], scissorTaps_[4];
+    TapTask machineTap_;
     WorkDrag work_[3] = {};
+    // Each answers every tap from the grid's coming until the tick confirms the colour.
+    TapTask swatchTaps_[6];
+    TapTask tickTap_;
     Accessory accessories_[3] = {};
     DragTask card_;
+    TapTask atmTap_;
 
     // ---- state ----
     int measureIndex_ = 0;
     engine::Vec2 tapeHintPoint_[3];
-    bool chalkArmed_[4] = {};
-    bool scissorArmed_[4] = {};
-    bool machineArmed_ = false;
-    bool tickArmed_ = false;
-    // The tick confirmed the colour: the swatches, sliding away, answer no more.
-    bool colourConfirmed_ = false;
-    bool atmArmed_ = false;
     bool workSoundOn_ = false;
 };

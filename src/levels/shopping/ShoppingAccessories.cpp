@@ -27,9 +27,18 @@ void GamePlaySceneShopping::setUpAccessories() {
         // and the loose one shows once taken.
         DragTask task({.node = root_->find(names[i].first),
                        .target = dummyTable_,
-                       .points = DragTaskConfig::Points::Layer,
                        .hitShownOrNot = true,
+                       .stopsTrail = true,
                        .home = kLooseRest,
+                       .picked =
+                           [this, i] {
+                               Accessory& item = accessories_[i];
+                               music_.playEffect("sounds/selection.mp3");
+                               item.task.node()->setVisible(true);
+                               showHint(kDropHint);
+                               // It has left the shopkeeper's hand.
+                               item.handHeld->setVisible(false);
+                           },
                        .dropped =
                            [this, i] {
                                hideHint();
@@ -55,25 +64,6 @@ void GamePlaySceneShopping::setUpAccessories() {
 void GamePlaySceneShopping::showAccessoryHint() {
     // Only a drag hands the item over: the hand shows it, from his hand to the table.
     showDragHint(kHandHeldHint, kDropHint);
-}
-
-void GamePlaySceneShopping::takeAccessories(Vec2 point) {
-    for (Accessory& item : accessories_) {
-        if (!item.task.pickUp(point)) continue;
-        music_.playEffect("sounds/selection.mp3");
-        item.task.node()->setVisible(true);
-        showHint(kDropHint);
-        // It has left the shopkeeper's hand.
-        item.handHeld->setVisible(false);
-    }
-}
-
-void GamePlaySceneShopping::dragAccessories(Vec2 point) {
-    for (Accessory& item : accessories_) {
-        if (!item.task.held()) continue;
-        frame_.trail()->stop();
-        item.task.dragTo(point);
-    }
 }
 
 FinitePtr GamePlaySceneShopping::dropSequence(int item) {

@@ -4,7 +4,6 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Shown.h"
 #include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
@@ -17,42 +16,44 @@ constexpr Vec2 kClothPoint{613, 188};
 std::string colourPicture(int i) { return "clothHead/" + std::to_string(i + 1) + ".png"; }
 }  // namespace
 
-void GamePlaySceneShopping::touchSwatches(Vec2 point, Vec2 worldPoint) {
-    // One hand-over per tick: once confirmed, the colour is chosen for good.
-    if (colourConfirmed_) return;
-    const Vec2 inGrid = grid_->convertToNodeSpace(worldPoint);
-    // No armed flag: whatever swatch lies under the finger answers.
-    for (int i = 0; i < 6; ++i) {
-        if (!touchHits(swatches_[i], inGrid)) continue;
-        music_.playEffect("sounds/selection.mp3");
-        music_.disableSceneTouch();
-        tickBtn_->stopAllActions();
-        tickArmed_ = false;
-        selecCloth_->setPosition(point);
-        const std::string picture = colourPicture(i);
-        selecCloth_->runAction(seq(call([this, picture] { selecCloth_->setTexture(picture); }), show(),
-                                   moveTo(0.4, kClothPoint), hide(), call([this, picture] {
-                                       clothHead_->setVisible(true);
-                                       clothHead_->setTexture(picture);
-                                   }),
-                                   call([this] {
-                                       tickBtn_->setVisible(true);
-                                       music_.enableSceneTouch();
-                                   }),
-                                   call([this] {
-                                       music_.scaleUpDown(tickBtn_, 0.3, 1.1f, 1.0f);
-                                       tickArmed_ = true;
-                                   }),
-                                   reward(), voice()));
-    }
+void GamePlaySceneShopping::setUpColours() {
+    for (int i = 0; i < 6; ++i)
+        // Tested in the grid's space, where the swatches lie.
+        swatchTaps_[i] = TapTask({.node = grid_->find("hCloth" + std::to_string(i + 1)),
+                                  .points = TaskPoints::World,
+                                  .staysArmed = true,
+                                  .tapped = [this, i] { chooseColour(i); }});
+    tickTap_ = TapTask({.node = tickBtn_, .tapped = [this] { pressTick(); }});
 }
 
-void GamePlaySceneShopping::pressTick(Vec2 point) {
-    if (!tickArmed_ || !touchHits(tickBtn_, point)) return;
+void GamePlaySceneShopping::chooseColour(int i) {
+    music_.playEffect("sounds/selection.mp3");
+    music_.disableSceneTouch();
+    tickBtn_->stopAllActions();
+    tickTap_.arm(false);
+    selecCloth_->setPosition(touchPoints().layer);
+    const std::string picture = colourPicture(i);
+    selecCloth_->runAction(seq(call([this, picture] { selecCloth_->setTexture(picture); }), show(),
+                               moveTo(0.4, kClothPoint), hide(), call([this, picture] {
+                                   clothHead_->setVisible(true);
+                                   clothHead_->setTexture(picture);
+                               }),
+                               call([this] {
+                                   tickBtn_->setVisible(true);
+                                   music_.enableSceneTouch();
+                               }),
+                               call([this] {
+                                   music_.scaleUpDown(tickBtn_, 0.3, 1.1f, 1.0f);
+                                   tickTap_.arm();
+                               }),
+                               reward(), voice()));
+}
+
+void GamePlaySceneShopping::pressTick() {
     music_.playEffect("sounds/selection.mp3");
     tickBtn_->setVisible(false);
-    tickArmed_ = false;
-    colourConfirmed_ = true;
+    // One hand-over per tick: once confirmed, the colour is chosen for good.
+    for (TapTask& swatch : swatchTaps_) swatch.arm(false);
     tickBtn_->setScale(0);
 
     std::vector<FinitePtr> steps = {

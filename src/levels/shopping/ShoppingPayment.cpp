@@ -3,7 +3,6 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Shown.h"
 #include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
@@ -22,9 +21,14 @@ constexpr int kLevelNumber = 1;
 void GamePlaySceneShopping::setUpCard() {
     card_ = DragTask({.node = root_->find("card"),
                       .target = dummyAtm_,
-                      .points = DragTaskConfig::Points::Layer,
-                      .hitShownOrNot = false,
+                      .stopsTrail = true,
                       .home = kCardRest,
+                      .picked =
+                          [this] {
+                              music_.playEffect("sounds/selection.mp3");
+                              rootTimeline_->gotoFrameAndPause(kCardGlowEndFrame);
+                              showHint(kCardDropHint);
+                          },
                       .dropped = [this] { payByCard(); },
                       .sentBack = [this] {
                           music_.disableSceneTouch();
@@ -36,32 +40,18 @@ void GamePlaySceneShopping::setUpCard() {
                               music_.enableSceneTouch();
                           });
                       }});
-}
-
-void GamePlaySceneShopping::takeCard(Vec2 point) {
-    if (!card_.pickUp(point)) return;
-    music_.playEffect("sounds/selection.mp3");
-    rootTimeline_->gotoFrameAndPause(kCardGlowEndFrame);
-    showHint(kCardDropHint);
-}
-
-void GamePlaySceneShopping::dragCard(Vec2 point) {
-    if (!card_.held()) return;
-    frame_.trail()->stop();
-    card_.dragTo(point);
+    atmTap_ = TapTask({.node = dummyAtm_, .tapped = [this] { tapAtm(); }});
 }
 
 void GamePlaySceneShopping::payByCard() {
     hideHint();
     runAction(seq(sound("sounds/shopping/cardMove.mp3"), anim(rootTimeline_, "cardMove"),       //
                   wait(timing::kCardReadSec), sound("sounds/shopping/atm.mp3"), reward(), voice(),  //
-                  wait(timing::kAtmOfferSec), call([this] { showHint(kAtmHint); }), call([this] { atmArmed_ = true; })));
+                  wait(timing::kAtmOfferSec), call([this] { showHint(kAtmHint); }), call([this] { atmTap_.arm(); })));
 }
 
-void GamePlaySceneShopping::tapAtm(Vec2 point) {
-    if (!atmArmed_ || !touchHits(dummyAtm_, point)) return;
+void GamePlaySceneShopping::tapAtm() {
     music_.playEffect("sounds/selection.mp3");
-    atmArmed_ = false;
     hideHint();
     runAction(seq(anim(rootTimeline_, "moneyOut"), sound("sounds/shopping/receipt.mp3", true),  //
                   // Also ends the receipt sound.

@@ -5,7 +5,6 @@
 
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
-#include "engine/scene/Shown.h"
 #include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
@@ -19,7 +18,7 @@ enum class Tool { Chalk, Scissor, Machine };
 
 struct Stroke {
     Tool tool;
-    int k;  // index of its armed flag
+    int k;  // which of the tool's taps it is
     const char* moveAnim;
     const char* sound;
     std::array<const char*, 2> transition;  // animations, each followed by 1 s
@@ -49,20 +48,23 @@ constexpr Vec2 kMachineHint{546, 463};
 
 }  // namespace
 
-void GamePlaySceneShopping::touchStrokes(Vec2 point) {
+void GamePlaySceneShopping::setUpStrokes() {
     for (int s = 0; s < static_cast<int>(kStrokes.size()); ++s) {
         const Stroke& stroke = kStrokes[s];
         const bool chalk = stroke.tool == Tool::Chalk;
-        Node* tool = chalk ? chalk_ : scissor_;
-        bool armed = chalk ? chalkArmed_[stroke.k] : scissorArmed_[stroke.k];
-        if (armed && touchHits(tool, point)) startStroke(s);
+        (chalk ? chalkTaps_ : scissorTaps_)[stroke.k] =
+            TapTask({.node = chalk ? chalk_ : scissor_, .tapped = [this, s] { startStroke(s); }});
     }
+}
+
+void GamePlaySceneShopping::listStrokes() {
+    for (const Stroke& stroke : kStrokes)
+        tasks_.tap((stroke.tool == Tool::Chalk ? chalkTaps_ : scissorTaps_)[stroke.k]);
 }
 
 void GamePlaySceneShopping::startStroke(int s) {
     const Stroke& stroke = kStrokes[s];
     music_.playEffect("sounds/selection.mp3");
-    (stroke.tool == Tool::Chalk ? chalkArmed_ : scissorArmed_)[stroke.k] = false;
     hideHint();
 
     std::vector<FinitePtr> steps = {
@@ -78,11 +80,11 @@ void GamePlaySceneShopping::startStroke(int s) {
     steps.push_back(call([this, &stroke] {
         if (stroke.nextTool == Tool::Machine) {
             showHint(kMachineHint);
-            machineArmed_ = true;
+            machineTap_.arm();
             return;
         }
         rootTimeline_->play(stroke.nextGlow, true);
-        (stroke.nextTool == Tool::Chalk ? chalkArmed_ : scissorArmed_)[stroke.nextK] = true;
+        (stroke.nextTool == Tool::Chalk ? chalkTaps_ : scissorTaps_)[stroke.nextK].arm();
     }));
     for (auto step : {talk(), wait(timing::kStrokeSec), idle()}) steps.push_back(step);
     runAction(seq(std::move(steps)));

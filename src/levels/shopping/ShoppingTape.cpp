@@ -20,9 +20,9 @@ void GamePlaySceneShopping::setUpTapes() {
     for (int i = 0; i < 3; ++i)
         tapes_[i] = DragTask({.node = tape,
                               .target = dummyGirl_,
-                              .points = DragTaskConfig::Points::Layer,
-                              .hitShownOrNot = false,
+                              .stopsTrail = true,
                               .home = {},
+                              .picked = [this, i] { grabTape(i); },
                               .dropped = [this, i] { measure(i); },
                               .sentBack = [this, i] {
                                   music_.disableSceneTouch();
@@ -42,24 +42,13 @@ void GamePlaySceneShopping::startMeasuring() {
     for (DragTask& tape : tapes_) tape.setHome(tape.node()->position());
 }
 
-bool GamePlaySceneShopping::grabTape(Vec2 point) {
-    for (int i = 0; i < 3; ++i) {
-        if (!tapes_[i].pickUp(point)) continue;
-        music_.playEffect("sounds/selection.mp3");
-        Node* tape = tapes_[i].node();
-        tape->setVisible(true);
-        tape->stopAllActions();
-        measureIndex_ = i;
-        showHint(tapeHintPoint_[i]);
-        return true;
-    }
-    return false;
-}
-
-void GamePlaySceneShopping::dragTape(Vec2 point) {
-    DragTask& tape = tapes_[measureIndex_];
-    if (tape.held()) frame_.trail()->stop();
-    tape.dragTo(point);
+void GamePlaySceneShopping::grabTape(int i) {
+    music_.playEffect("sounds/selection.mp3");
+    Node* tape = tapes_[i].node();
+    tape->setVisible(true);
+    tape->stopAllActions();
+    measureIndex_ = i;
+    showHint(tapeHintPoint_[i]);
 }
 
 void GamePlaySceneShopping::measure(int i) {
@@ -86,5 +75,5 @@ void GamePlaySceneShopping::measurementDone(int i) {
                   wait(kMeasuredBeatSec), anim(rootTimeline_, "measureMentdone"),  //
                   wait(kMeasuredBeatSec), anim(rootTimeline_, "shirtClothCome"),   //
                   wait(kMeasuredBeatSec), anim(rootTimeline_, "chalkAni1", true),
-                  call([this] { chalkArmed_[0] = true; })));
+                  call([this] { chalkTaps_[0].arm(); })));
 }

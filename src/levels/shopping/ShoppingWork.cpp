@@ -7,7 +7,6 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Shown.h"
 #include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
 
@@ -48,21 +47,22 @@ void GamePlaySceneShopping::setUpWorkDrags() {
     };
     for (int w = Sewing; w <= Ironing; ++w) {
         const Row& row = rows[w];
+        const auto kind = static_cast<Work>(w);
         DragTask task({.node = row.tool,
                        .target = row.area,
-                       .points = DragTaskConfig::Points::Layer,
-                       .hitShownOrNot = false,
+                       .stopsTrail = true,
                        .home = row.rest,
-                       .dropped = {},  // a rub: the work is done over the area
-                       .sentBack = [this, w] { returnTool(static_cast<Work>(w)); }});
+                       .picked = [this, kind] { pickUpTool(kind); },
+                       // A rub: the work is done over the area.
+                       .rubbed = [this, kind] { work(kind); },
+                       .sentBack = [this, kind] { returnTool(kind); }});
         work_[w] = {std::move(task), row.sound, row.particle, row.fading, row.stepPerMove, row.endOpacity, row.exit};
     }
+    machineTap_ = TapTask({.node = machine_, .tapped = [this] { tapMachine(); }});
 }
 
-void GamePlaySceneShopping::tapMachine(Vec2 point) {
-    if (!machineArmed_ || !touchHits(machine_, point)) return;
+void GamePlaySceneShopping::tapMachine() {
     music_.playEffect("sounds/selection.mp3");
-    machineArmed_ = false;
     hideHint();
     runAction(call([this] {
         machineTimeline_->play("machineAni", true);
@@ -72,46 +72,33 @@ void GamePlaySceneShopping::tapMachine(Vec2 point) {
     }));
 }
 
-void GamePlaySceneShopping::pickUpTools(Vec2 point) {
-    if (work_[Sewing].task.pickUp(point)) {
-        music_.playEffect("sounds/selection.mp3");
+void GamePlaySceneShopping::pickUpTool(Work w) {
+    music_.playEffect("sounds/selection.mp3");
+    if (w == Sewing) {
         hideHint();
+        return;
     }
-    if (work_[Washing].task.pickUp(point)) {
-        music_.playEffect("sounds/selection.mp3");
-        rootTimeline_->gotoFrameAndPause(kShowerPauseFrame);
-        showRubHint(kWorkAreaHint, kWorkAreaHint);
-    }
-    if (work_[Ironing].task.pickUp(point)) {
-        music_.playEffect("sounds/selection.mp3");
-        rootTimeline_->pause();
-        rootTimeline_->gotoFrameAndPause(kIronPauseFrame);
-        showRubHint(kWorkAreaHint, kWorkAreaHint);
-    }
+    if (w == Ironing) rootTimeline_->pause();
+    rootTimeline_->gotoFrameAndPause(w == Washing ? kShowerPauseFrame : kIronPauseFrame);
+    showRubHint(kWorkAreaHint, kWorkAreaHint);
 }
 
-void GamePlaySceneShopping::dragWork(Vec2 point) {
-    for (int w = Sewing; w <= Ironing; ++w) {
-        WorkDrag& work = work_[w];
-        if (!work.task.held()) continue;
-        const bool over = work.task.follow(point);
-        frame_.trail()->stop();
-        if (!over) continue;
-        hideHint();
-        if (!workSoundOn_) {
-            workSoundOn_ = true;
-            music_.playEffect(work.sound, true);
-        }
-        if (work.particle && !work.particle->isActive()) work.particle->restart();
-        if (bar1_->scaleX() < 1.0f) {
-            const int opacity = std::clamp(work.fading->opacity() + work.stepPerMove, 0, 255);
-            work.fading->setOpacity(static_cast<uint8_t>(opacity));
-            bar1_->setScaleX(static_cast<float>(static_cast<double>(bar1_->scaleX()) + kBarPerMove));
-            bar_->setVisible(true);
-            continue;
-        }
-        completeWork(static_cast<Work>(w));
+void GamePlaySceneShopping::work(Work w) {
+    WorkDrag& work = work_[w];
+    hideHint();
+    if (!workSoundOn_) {
+        workSoundOn_ = true;
+        music_.playEffect(work.sound, true);
     }
+    if (work.particle && !work.particle->isActive()) work.particle->restart();
+    if (bar1_->scaleX() < 1.0f) {
+        const int opacity = std::clamp(work.fading->opacity() + work.stepPerMove, 0, 255);
+        work.fading->setOpacity(static_cast<uint8_t>(opacity));
+        bar1_->setScaleX(static_cast<float>(static_cast<double>(bar1_->scaleX()) + kBarPerMove));
+        bar_->setVisible(true);
+        return;
+    }
+    completeWork(w);
 }
 
 void GamePlaySceneShopping::completeWork(Work w) {
@@ -145,7 +132,10 @@ FinitePtr GamePlaySceneShopping::workCompletionSteps(Work w) {
                    // Again at the end, even while the iron is already in the hand.
                    anim(rootTimeline_, "ironAni", true), call([this] { work_[Ironing].task.arm(); }));
     return seq(call([this] { iron_->setVisible(false); }), voice(),  //
-               wait(0.7), anim(rootTimeline_, "colorGridCome"), talk(), wait(timing::kTalkSec), idle());
+               wait(0.7), anim(rootTimeline_, "colorGridCome"), call([this] {
+                   for (TapTask& swatch : swatchTaps_) swatch.arm();
+               }),
+               talk(), wait(timing::kTalkSec), idle());
 }
 
 void GamePlaySceneShopping::returnTool(Work w) {

@@ -2,7 +2,6 @@
 
 #include "common/SceneSetup.h"
 #include "engine/actions/Dsl.h"
-#include "engine/base/Touch.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +34,7 @@ void GamePlaySceneWedding::build() {
 
     findNodes();
     dressVenue();
+    listTasks();
 }
 
 void GamePlaySceneWedding::findNodes() {
@@ -45,14 +45,9 @@ void GamePlaySceneWedding::findNodes() {
     Node* pen = root_->find("pen");
     book_ = root_->find("dummybook");
     for (int k = 0; k < 3; ++k) text_[k] = root_->find("Book/text" + std::to_string(k));
-    knife_ = root_->find("knief");
-    Node* cakeItem[2];
-    Node* cakeDummy[2];
-    for (int i = 0; i < 2; ++i) {
-        cakeItem[i] = root_->find("cakeitem" + std::to_string(i));
-        cakeDummy[i] = root_->find("cakedummy" + std::to_string(i));
-    }
-    knifeEnabled_ = false;
+    knifeTap_ =
+        TapTask({.node = root_->find("knief"), .points = TaskPoints::World, .tapped = [this] { tapKnife(); }});
+    setUpCake();
 
     // The dressing room.
     dressUp_ = root_->find("DressUpBg");
@@ -84,10 +79,9 @@ void GamePlaySceneWedding::findNodes() {
     };
     for (int k = 0; k < 8; ++k) limbs_[k] = {bones->find<Sprite>(limbs[k].first), limbs[k].second};
 
-    tick_ = dressUp_->find("tickbtn");
+    tickBtn_ = dressUp_->find("tickbtn");
     itemMove_ = dressUp_->find<Sprite>("itemMove");
     for (int c = 0; c < kGarmentKinds; ++c) applyItem_[c] = dressUp_->find("applyitem" + std::to_string(c));
-    tickEnabled_ = false;
     setUpPicker();
 
     // The venue.
@@ -112,61 +106,31 @@ void GamePlaySceneWedding::findNodes() {
     // The rings.
     ringBg_ = root_->find("RingBg");
     ringTimeline_ = restingTimeline("Weddingring.csb", ringBg_);
-    Node* ring = ringBg_->find("ring");
-    Node* ringDummy = ringBg_->find("ringdummy");
-
-    // Let go anywhere but where it goes, each glides home and invites again.
-    constexpr auto world = DragTaskConfig::Points::World;
-    pen_ = DragTask({.node = pen, .target = book_, .points = world, .home = kPenHome,
-                     .dropped = {},  // a rub: the writing comes in while it moves over the book
-                     .sentBack = [this] { sendBack(pen_.node(), kPenHome, rootTimeline_, "PenAni"); }});
-    for (int i = 0; i < 2; ++i)
-        cake_[i] = DragTask({.node = cakeItem[i], .target = cakeDummy[i], .points = world, .home = kCakeHome[i],
-                             .dropped = [this, i] { eatCake(i); },
-                             .sentBack = [this, i] {
-                                 sendBack(cake_[i].node(), kCakeHome[i], rootTimeline_,
-                                          "cakeAni" + std::to_string(i));
-                             }});
-    ring_ = DragTask({.node = ring, .target = ringDummy, .points = world, .home = kRingHome,
-                      .dropped = [this] { putOnRing(); },
-                      .sentBack = [this] { sendBack(ring_.node(), kRingHome, ringTimeline_, "ringAni0"); }});
+    setUpRing(ringBg_->find("ring"), ringBg_->find("ringdummy"));
+    setUpPen(pen);
 }
 
 void GamePlaySceneWedding::playEntrance() {
     runAction(seq(wait(timing::kButtonsComeSec), anim(dressUpTimeline_, "BUttonComing"),  //
                   wait(timing::kButtonsReadySec - timing::kButtonsComeSec), anim(dressUpTimeline_, "ButtonAni", true),
                   call([this] {
-                      for (int c = 0; c < kGarmentKinds; ++c) picker_.setCategoryAvailable(c, true);
+                      for (int c = 0; c < kGarmentKinds; ++c) garment_.picker().setCategoryAvailable(c, true);
                       frame_.camera()->setScale(1);
                   })));
 }
 
-// ---- touch dispatch ----
+// ---- the order of touch checks ----
 
-bool GamePlaySceneWedding::touchBegan(const Touch& touch) {
-    const Vec2 point = touch.location();
-    tapTick(point);
-    if (!touchDressPicker(point)) return false;
-    if (pickUpPen(point)) return true;
-    tapKnife(point);
-    if (pickUpCake(point)) return true;
-    pickUpRing(point);
-    return true;
+void GamePlaySceneWedding::listTasks() {
+    tasks_.tap(tickTap_);
+    tasks_.pickFrom(garment_);
+    tasks_.pick(pen_, TouchVerdict::Claimed);
+    tasks_.tap(knifeTap_);
+    for (DragTask& piece : cake_) tasks_.pick(piece, TouchVerdict::Claimed);
+    tasks_.pick(ring_);
 }
 
-void GamePlaySceneWedding::touchMoved(const Touch& touch) {
-    const Vec2 point = touch.location();
-    dragGarment(point);
-    writeWithPen(point);
-    carryCake(point);
-    carryRing(point);
-}
-
-void GamePlaySceneWedding::touchEnded(const Touch&) {
+void GamePlaySceneWedding::touchEnding() {
     if (pencilSoundOn_) music_.stopAllEffect();
     pencilSoundOn_ = false;
-    releaseGarment();
-    releasePen();
-    releaseCake();
-    releaseRing();
 }

@@ -16,11 +16,11 @@
 
 #include <string>
 
-#include "frame/ItemPicker.h"
 #include "levels/kit/Anim.h"
 #include "levels/kit/DragTask.h"
 #include "levels/kit/LevelScene.h"
 #include "levels/kit/PickCarrier.h"
+#include "levels/kit/TapTask.h"
 
 namespace engine {
 class Sprite;
@@ -32,7 +32,8 @@ public:
     // Garment kinds: the category button, the drop area and the picture folder number - 1.
     enum Garment { Suit = 0, Waistcoat = 1, Shoes = 2 };
     static constexpr int kGarmentKinds = 3;
-    // Where let-go objects glide back to, in their parents' coordinates.
+    // Where let-go objects glide back to, in their parents' coordinates (each
+    // glides home and invites again, touches locked meanwhile).
     static constexpr engine::Vec2 kPenHome{599.18f, 77.2f};
     static constexpr engine::Vec2 kCakeHome[2] = {{429.55f, 284.9f}, {582.28f, 294.83f}};
     static constexpr engine::Vec2 kRingHome{266.81f, 271.73f};
@@ -51,66 +52,58 @@ public:
     static std::string venuePicture(int kind, int choice);
 
     // ---- state, read by tests ----
-    const ItemPicker& picker() const { return picker_; }
+    const ItemPicker& picker() const { return garment_.picker(); }
     engine::Node* root() const { return root_; }
     engine::Timeline* rootTimeline() const { return rootTimeline_; }
     bool pencilSoundOn() const { return pencilSoundOn_; }
-    bool dressButtonsEnabled(int c) const { return picker_.categoryAvailable(c); }
-    bool dressItemsSelectable() const { return picker_.gridOpen; }
+    bool dressButtonArmed(int c) const { return garment_.picker().categoryAvailable(c); }
+    bool dressItemsSelectable() const { return garment_.picker().gridOpen; }
     int dressItemIndex() const { return garment_.number(); }
     bool dressDragging() const { return garment_.carrying(); }
-    bool tickEnabled() const { return tickEnabled_; }
-    bool penEnabled() const { return pen_.armed(); }
+    bool tickArmed() const { return tickTap_.armed(); }
+    bool penArmed() const { return pen_.armed(); }
     bool penDragging() const { return pen_.held(); }
-    bool knifeEnabled() const { return knifeEnabled_; }
-    bool cakeEnabled(int i) const { return cake_[i].armed(); }
+    bool knifeArmed() const { return knifeTap_.armed(); }
+    bool cakeArmed(int i) const { return cake_[i].armed(); }
     bool cakeDragging(int i) const { return cake_[i].held(); }
-    bool ringEnabled() const { return ring_.armed(); }
+    bool ringArmed() const { return ring_.armed(); }
     bool ringDragging() const { return ring_.held(); }
 
 private:
-    // ---- set-up, entrance and dispatch (GamePlaySceneWedding.cpp) ----
+    // ---- set-up, entrance and the order of touch checks (GamePlaySceneWedding.cpp) ----
     void build() override;
     void findNodes();
+    void listTasks();
     void playEntrance() override;
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchMoved(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
+    // The pencil falls silent first.
+    void touchEnding() override;
 
     // ---- the venue (WeddingVenue.cpp) ----
     void dressVenue();
 
     // ---- dress-up and arrival (WeddingDressUp.cpp); points are world points ----
     void setUpPicker();
-    // The tick, step 7 of touch begin (the handler goes on).
-    void tapTick(engine::Vec2 point);
-    // Category buttons, pages and the pick; false when the handler ends here, unclaimed.
-    bool touchDressPicker(engine::Vec2 point);
-    void dragGarment(engine::Vec2 point);
-    void releaseGarment();
+    // The tick ends the dress-up.
+    void tapTick();
     void applyGarment();
     // The groom at the venue takes on what the groom in the dressing room wears.
     void dressVenueGroom();
     void playArrival();
 
     // ---- the register (WeddingRegister.cpp) ----
-    bool pickUpPen(engine::Vec2 point);
-    void writeWithPen(engine::Vec2 point);
+    void setUpPen(engine::Node* pen);
+    // The pen moves over the book: the writing comes in a little, and once it is in the register is signed.
+    void writeWithPen();
     void finishWriting();
-    void releasePen();
 
     // ---- the cake (WeddingCake.cpp) ----
-    void tapKnife(engine::Vec2 point);
-    bool pickUpCake(engine::Vec2 point);
-    void carryCake(engine::Vec2 point);
+    void setUpCake();
+    void tapKnife();
     // Piece i reaches its mouth.
     void eatCake(int i);
-    void releaseCake();
 
     // ---- the rings and the end (WeddingRings.cpp) ----
-    bool pickUpRing(engine::Vec2 point);
-    void carryRing(engine::Vec2 point);
-    void releaseRing();
+    void setUpRing(engine::Node* ring, engine::Node* ringDummy);
     // The ring is on: the close-up fades, the last popup opens.
     void putOnRing();
 
@@ -120,7 +113,6 @@ private:
 
     engine::Node* book_ = nullptr;
     engine::Node* text_[3] = {};
-    engine::Node* knife_ = nullptr;
 
     engine::Node* dressUp_ = nullptr;
     engine::Timeline* dressUpTimeline_ = nullptr;
@@ -140,7 +132,7 @@ private:
         const char* file = "";
     };
     Limb limbs_[8];
-    engine::Node* tick_ = nullptr;
+    engine::Node* tickBtn_ = nullptr;
     engine::Sprite* itemMove_ = nullptr;
     engine::Node* applyItem_[kGarmentKinds] = {};
 
@@ -162,12 +154,13 @@ private:
     engine::Node* ringBg_ = nullptr;
     engine::Timeline* ringTimeline_ = nullptr;
 
-    ItemPicker picker_;
+    // ---- tasks ----
+    TapTask tickTap_;
     PickCarrier garment_;
-    DragTask pen_, cake_[2], ring_;
+    DragTask pen_;
+    TapTask knifeTap_;
+    DragTask cake_[2], ring_;
 
     // ---- state ----
     bool pencilSoundOn_ = false;
-    bool tickEnabled_ = false;
-    bool knifeEnabled_ = false;
 };

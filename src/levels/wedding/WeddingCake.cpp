@@ -4,7 +4,6 @@
 // the close-up of the couple's hands fades in.
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
-#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 #include "levels/wedding/WeddingTimings.h"
 
@@ -15,8 +14,26 @@ namespace {
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
 }  // namespace
 
-void GamePlaySceneWedding::tapKnife(Vec2 point) {
-    if (!knifeEnabled_ || !hits(knife_, point)) return;
+void GamePlaySceneWedding::setUpCake() {
+    for (int i = 0; i < 2; ++i)
+        cake_[i] = DragTask({.node = root_->find(numbered("cakeitem", i)),
+                             .target = root_->find(numbered("cakedummy", i)),
+                             .points = TaskPoints::World,
+                             .home = kCakeHome[i],
+                             .picked =
+                                 [this, i] {
+                                     music_.playEffect("sounds/selection.mp3");
+                                     rootTimeline_->stop();
+                                     rootTimeline_->play(numbered("cakeEmpty", i), false);
+                                 },
+                             .dropped = [this, i] { eatCake(i); },
+                             // Still offered: a piece can be picked up again once it is home.
+                             .sentBack = [this, i] {
+                                 sendBack(cake_[i].node(), kCakeHome[i], rootTimeline_, numbered("cakeAni", i));
+                             }});
+}
+
+void GamePlaySceneWedding::tapKnife() {
     music_.playEffect("sounds/selection.mp3");
     rootTimeline_->stop();
     rootTimeline_->play("CuttingCake", false);
@@ -26,22 +43,6 @@ void GamePlaySceneWedding::tapKnife(Vec2 point) {
                   wait(kCut.hush), call([this] { music_.stopAllEffect(); }),  //
                   wait(kCut.couple), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),  //
                   wait(kCut.piece), anim(rootTimeline_, "cakeAni0", true), call([this] { cake_[0].arm(); })));
-    knifeEnabled_ = false;
-}
-
-bool GamePlaySceneWedding::pickUpCake(Vec2 point) {
-    for (int i = 0; i < 2; ++i) {
-        if (!cake_[i].pickUp(point)) continue;
-        music_.playEffect("sounds/selection.mp3");
-        rootTimeline_->stop();
-        rootTimeline_->play(numbered("cakeEmpty", i), false);
-        return true;
-    }
-    return false;
-}
-
-void GamePlaySceneWedding::carryCake(Vec2 point) {
-    for (DragTask& piece : cake_) piece.dragTo(point);
 }
 
 void GamePlaySceneWedding::eatCake(int i) {
@@ -62,9 +63,4 @@ void GamePlaySceneWedding::eatCake(int i) {
     runAction(seq(wait(kBite.bite), sound("sounds/eat1.mp3"), bite,  //
                   wait(kBite.cheer), chime(), voice(), burst(),  //
                   wait(kBite.next), next));
-}
-
-void GamePlaySceneWedding::releaseCake() {
-    // Still offered: a piece can be picked up again once it is home.
-    for (DragTask& piece : cake_) piece.letGo();
 }

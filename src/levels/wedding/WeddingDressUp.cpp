@@ -7,7 +7,6 @@
 #include "engine/layout/Timeline.h"
 #include "engine/pictures/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "frame/WorldHits.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
 #include "levels/wedding/WeddingTimings.h"
 
@@ -35,56 +34,42 @@ constexpr const char* kDressedParts[] = {
 }  // namespace
 
 void GamePlaySceneWedding::setUpPicker() {
-    PickerConfig config;
-    config.panel = "DressUpBg/grid";
-    config.forwardButton = "girdbtn1";
-    config.backButton = "girdbtn2";
-    config.categoryButtons = {"DressUpBg/btn0", "DressUpBg/btn1", "DressUpBg/btn2"};
-    config.folder = [](int c) { return "BoyDressup/Applieditem" + std::to_string(c + 1) + "/"; };
-    config.smallFolder = "Small/";
-    config.pageCount = 2;
-    config.slotsPerPage = 3;
-    config.slotPositions = {{73.85f, 385.97f}, {73.85f, 254.77f}, {73.85f, 123.57f}};
-    config.itemZ = 2;
-    config.stopEffectsOnShow = true;
-    picker_.setUp(root_, std::move(config));
-    garment_.setUp(&picker_, itemMove_, handTimeline_, [this](int c) { return applyItem_[c]; });
+    garment_.setUp(root_, {.background = "DressUpBg",
+                           .folder = "BoyDressup/Applieditem",
+                           .pages = 2,
+                           .picture = itemMove_,
+                           .hand = handTimeline_,
+                           .place = [this](int c) { return applyItem_[c]; },
+                           .opened = [this] { music_.playEffect("sounds/selection.mp3"); },
+                           .landed =
+                               [this] {
+                                   setSceneLocked(true);
+                                   runAction(seq(wait(PickCarrier::kSettleSec), call([this] { applyGarment(); })));
+                               }});
+    tickTap_ = TapTask({.node = tickBtn_, .points = TaskPoints::World, .tapped = [this] { tapTick(); }});
 }
 
-void GamePlaySceneWedding::tapTick(Vec2 point) {
-    if (!tickEnabled_ || !hits(tick_, point)) return;
+void GamePlaySceneWedding::tapTick() {
     music_.playEffect("sounds/selection.mp3");
     setSceneLocked(true);
-    tick_->setVisible(false);
+    tickBtn_->setVisible(false);
     // No dress-up control answers again in this scene.
-    for (int c = 0; c < kGarmentKinds; ++c) picker_.setCategoryAvailable(c, false);
+    for (int c = 0; c < kGarmentKinds; ++c) garment_.picker().setCategoryAvailable(c, false);
     frame_.camera()->setScale(0);
-    picker_.gridFunOut();
+    garment_.picker().gridFunOut();
     dressUpTimeline_->play("RemoveButton", false);
     // He walks out to the ceremony in what the child chose.
     dressVenueGroom();
     playArrival();
-    tickEnabled_ = false;
 }
-
-bool GamePlaySceneWedding::touchDressPicker(Vec2 point) {
-    return garment_.touch(point, [this] { music_.playEffect("sounds/selection.mp3"); });
-}
-
-void GamePlaySceneWedding::dragGarment(Vec2 point) {
-    if (!garment_.carryTo(point)) return;
-    setSceneLocked(true);
-    runAction(seq(wait(PickCarrier::kSettleSec), call([this] { applyGarment(); })));
-}
-
-void GamePlaySceneWedding::releaseGarment() { garment_.release(); }
 
 void GamePlaySceneWedding::applyGarment() {
-    const int c = picker_.currentCategory;
+    const ItemPicker& picker = garment_.picker();
+    const int c = picker.currentCategory;
     const std::string m = std::to_string(garment_.number() + 1);
     itemMove_->setVisible(false);
     Sprite* main = garmentSprite_[c];
-    main->setTexture(picker_.fullPicture(c, garment_.number()));
+    main->setTexture(picker.fullPicture(c, garment_.number()));
     main->setVisible(true);
     if (c == Suit)
         for (const Limb& limb : limbs_) limb.sprite->setTexture("BoyDressup/Dressitem/" + m + "/" + limb.file);
@@ -94,8 +79,8 @@ void GamePlaySceneWedding::applyGarment() {
     playVoice();
     playBurst();
     setSceneLocked(false);
-    tick_->setVisible(true);
-    tickEnabled_ = true;
+    tickBtn_->setVisible(true);
+    tickTap_.arm();
 }
 
 void GamePlaySceneWedding::dressVenueGroom() {

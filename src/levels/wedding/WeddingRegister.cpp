@@ -11,22 +11,30 @@
 using namespace engine;
 using namespace engine::actions;
 
-bool GamePlaySceneWedding::pickUpPen(Vec2 point) {
-    if (!pen_.pickUp(point)) return false;
-    music_.playEffect("sounds/selection.mp3");
-    rootTimeline_->stop();
-    rootTimeline_->play("PenEmpty", false);
-    return true;
+void GamePlaySceneWedding::setUpPen(Node* pen) {
+    pen_ = DragTask({.node = pen,
+                     .target = book_,
+                     .points = TaskPoints::World,
+                     .home = kPenHome,
+                     .picked =
+                         [this] {
+                             music_.playEffect("sounds/selection.mp3");
+                             rootTimeline_->stop();
+                             rootTimeline_->play("PenEmpty", false);
+                         },
+                     // A rub: the writing comes in while it moves over the book.
+                     .rubbed = [this] { writeWithPen(); },
+                     // Off the book the pencil falls silent, once (not every other sound on every move).
+                     .movedOff =
+                         [this] {
+                             if (pencilSoundOn_) music_.stopAllEffect();
+                             pencilSoundOn_ = false;
+                         },
+                     // The writing keeps what it reached; the pen waits to be picked up again.
+                     .sentBack = [this] { sendBack(pen_.node(), kPenHome, rootTimeline_, "PenAni"); }});
 }
 
-void GamePlaySceneWedding::writeWithPen(Vec2 point) {
-    if (!pen_.held()) return;
-    if (!pen_.follow(point)) {
-        // Off the book the pencil falls silent, once (not every other sound on every move).
-        if (pencilSoundOn_) music_.stopAllEffect();
-        pencilSoundOn_ = false;
-        return;
-    }
+void GamePlaySceneWedding::writeWithPen() {
     if (text_[0]->opacity() > kWrittenOpacity) {
         finishWriting();
         return;
@@ -50,10 +58,6 @@ void GamePlaySceneWedding::finishWriting() {
                   wait(kSigned.pen), anim(venueBoyAction_, "MainAni0"), anim(venueGirlAction_, "MainAni"),
                   anim(rootTimeline_, "PenRemvoe"),  //
                   wait(kSigned.unlock), sound("sounds/cake-cutstr.mp3"), unlock(), anim(rootTimeline_, "TableCome"),  //
-                  wait(kSigned.knife), anim(rootTimeline_, "kniefAni", true), call([this] { knifeEnabled_ = true; })));
-}
-
-void GamePlaySceneWedding::releasePen() {
-    // The writing keeps what it reached; the pen waits to be picked up again.
-    pen_.letGo();
+                  wait(kSigned.knife), anim(rootTimeline_, "kniefAni", true),
+                  call([this] { knifeTap_.arm(); })));
 }

@@ -8,15 +8,20 @@
 using namespace engine;
 using namespace engine::actions;
 
-bool GamePlaySceneWedding::pickUpRing(Vec2 point) {
-    if (!ring_.pickUp(point)) return false;
-    music_.playEffect("sounds/selection.mp3");
-    ringTimeline_->stop();
-    ringTimeline_->play("ringEmpty0", false);
-    return true;
+void GamePlaySceneWedding::setUpRing(Node* ring, Node* ringDummy) {
+    ring_ = DragTask({.node = ring,
+                      .target = ringDummy,
+                      .points = TaskPoints::World,
+                      .home = kRingHome,
+                      .picked =
+                          [this] {
+                              music_.playEffect("sounds/selection.mp3");
+                              ringTimeline_->stop();
+                              ringTimeline_->play("ringEmpty0", false);
+                          },
+                      .dropped = [this] { putOnRing(); },
+                      .sentBack = [this] { sendBack(ring_.node(), kRingHome, ringTimeline_, "ringAni0"); }});
 }
-
-void GamePlaySceneWedding::carryRing(Vec2 point) { ring_.dragTo(point); }
 
 void GamePlaySceneWedding::putOnRing() {
     ring_.node()->setVisible(false);
@@ -29,5 +34,3 @@ void GamePlaySceneWedding::putOnRing() {
     // The popup takes the touches from here on.
     setSceneLocked(true);
 }
-
-void GamePlaySceneWedding::releaseRing() { ring_.letGo(); }

@@ -123,9 +123,9 @@ TEST_F(WeddingTest, TheVenueWearsTheDecorationsOfLevelThree) {
 TEST_F(WeddingTest, ASuitDroppedOnTheGroomIsPutOnAndBringsTheTick) {
     start();
     step(kButtonsReadySec - 0.1);
-    EXPECT_FALSE(level->dressButtonsEnabled(0)) << "the buttons answer a while after the entrance";
+    EXPECT_FALSE(level->dressButtonArmed(0)) << "the buttons answer a while after the entrance";
     step(0.2);
-    ASSERT_TRUE(level->dressButtonsEnabled(0));
+    ASSERT_TRUE(level->dressButtonArmed(0));
     EXPECT_EQ(level->frame().camera()->scale(), 1.0f);
     EXPECT_FALSE(part("DressUpBg/tickbtn")->isVisible());
 
@@ -148,7 +148,7 @@ TEST_F(WeddingTest, ASuitDroppedOnTheGroomIsPutOnAndBringsTheTick) {
     EXPECT_EQ(played("WeddingBoy_2.csb", "MainAni0"), 1);
     EXPECT_EQ(heard("sounds/completion-sound-1.mp3"), 1);
     EXPECT_TRUE(part("DressUpBg/tickbtn")->isVisible());
-    EXPECT_TRUE(level->tickEnabled());
+    EXPECT_TRUE(level->tickArmed());
 }
 
 TEST_F(WeddingTest, AGarmentLetGoOffTheGroomVanishesAndTheTickStaysAway) {
@@ -165,7 +165,7 @@ TEST_F(WeddingTest, AGarmentLetGoOffTheGroomVanishesAndTheTickStaysAway) {
     EXPECT_EQ(played("WeddingHandindication.csb", "HandEmpty1"), 1);
     step(1);
     EXPECT_FALSE(part("Boy/MainBone/BodyBone/node")->isVisible());
-    EXPECT_FALSE(level->tickEnabled());
+    EXPECT_FALSE(level->tickArmed());
     EXPECT_FALSE(part("DressUpBg/tickbtn")->isVisible());
     // The picker is closed: the slot's place holds nothing until a button opens it again.
     EXPECT_FALSE(level->dressItemsSelectable());
@@ -201,11 +201,11 @@ TEST_F(WeddingTest, TheTickEndsTheDressUpAndTheArrivalOffersThePen) {
     clearEvents();
     tap("DressUpBg/tickbtn");
     EXPECT_TRUE(level->sceneLocked());
-    EXPECT_FALSE(level->tickEnabled());
+    EXPECT_FALSE(level->tickArmed());
     EXPECT_FALSE(part("DressUpBg/tickbtn")->isVisible());
     EXPECT_FALSE(part("DressUpBg/grid")->isVisible());
     EXPECT_EQ(level->frame().camera()->scale(), 0.0f);
-    for (int c = 0; c < 3; ++c) EXPECT_FALSE(level->dressButtonsEnabled(c));
+    for (int c = 0; c < 3; ++c) EXPECT_FALSE(level->dressButtonArmed(c));
 
     // Locked through the walk: even home does nothing.
     const double free = kArrival.cheer + kArrival.walkOut + kArrival.gateOpens + kArrival.coupleSteps + kArrival.unlock;
@@ -218,9 +218,9 @@ TEST_F(WeddingTest, TheTickEndsTheDressUpAndTheArrivalOffersThePen) {
     EXPECT_FALSE(level->sceneLocked()) << "free once the couple has come";
     EXPECT_EQ(part("DecoBg/Boy")->localZOrder(), 1);
     EXPECT_EQ(part("DecoBg/Girl")->localZOrder(), 1);
-    EXPECT_FALSE(level->penEnabled());
+    EXPECT_FALSE(level->penArmed());
     step(kArrival.total() - free);
-    EXPECT_TRUE(level->penEnabled());
+    EXPECT_TRUE(level->penArmed());
     EXPECT_EQ(timeline({"anim"}),
               (std::vector<std::string>{"anim:DressUpBg.RemoveButton", "anim:Wedding.csb.BoyMoveOut",
                                         "anim:DecoBg.GateOpen", "anim:DecoBg.GirlAndBoyCome",
@@ -259,7 +259,7 @@ TEST_F(WeddingTest, ThePencilSoundsOnlyOverTheBookAndWritingGoesOnAfterALetGo) {
     EXPECT_TRUE(level->penDragging());
     move(kOnTheBook[1]);
     up(kOnTheBook[1]);
-    EXPECT_FALSE(level->penEnabled());
+    EXPECT_FALSE(level->penArmed());
     for (const char* line : {"Book/text0", "Book/text1", "Book/text2"}) EXPECT_EQ(part(line)->opacity(), 255);
     EXPECT_TRUE(level->sceneLocked());
     const double free = kSigned.cheer + kSigned.pen + kSigned.unlock;
@@ -268,23 +268,23 @@ TEST_F(WeddingTest, ThePencilSoundsOnlyOverTheBookAndWritingGoesOnAfterALetGo) {
     step(0.2);
     EXPECT_FALSE(level->sceneLocked());
     step(kSigned.knife - 0.2);
-    EXPECT_FALSE(level->knifeEnabled());
+    EXPECT_FALSE(level->knifeArmed());
     step(0.2);
-    EXPECT_TRUE(level->knifeEnabled()) << "once the table has come";
+    EXPECT_TRUE(level->knifeArmed()) << "once the table has come";
 }
 
 TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
     start();
     sign();
     tap("knief");
-    EXPECT_FALSE(level->knifeEnabled());
+    EXPECT_FALSE(level->knifeArmed());
     tap("knief");
     EXPECT_EQ(played("Wedding.csb", "CuttingCake"), 1) << "the knife cuts once";
     EXPECT_FALSE(level->sceneLocked()) << "the cutting leaves touches free";
     step(kCut.total() - 0.13);
-    EXPECT_FALSE(level->cakeEnabled(0));
+    EXPECT_FALSE(level->cakeArmed(0));
     step(0.2);
-    ASSERT_TRUE(level->cakeEnabled(0));
+    ASSERT_TRUE(level->cakeArmed(0));
 
     // Piece 1 waits for piece 0.
     down(level->kCakeHome[1]);
@@ -297,16 +297,16 @@ TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
     step(LevelScene::kLockedReturnSec + 0.05);
     EXPECT_EQ(part("cakeitem0")->position(), level->kCakeHome[0]);
     EXPECT_FALSE(level->sceneLocked());
-    EXPECT_TRUE(level->cakeEnabled(0));
+    EXPECT_TRUE(level->cakeArmed(0));
 
     clearEvents();
     dropOn("cakeitem0", "cakedummy0");
-    EXPECT_FALSE(level->cakeEnabled(0));
+    EXPECT_FALSE(level->cakeArmed(0));
     EXPECT_EQ(played("Wedding.csb", "Eating0"), 1);
     step(kBite.bite + 0.07);
     EXPECT_EQ(played("WeddingGirl.csb", "Eating"), 1) << "the bride eats piece 0";
     step(kBite.total() - kBite.bite);
-    ASSERT_TRUE(level->cakeEnabled(1));
+    ASSERT_TRUE(level->cakeArmed(1));
     down(level->kCakeHome[0]);
     EXPECT_FALSE(level->cakeDragging(0)) << "piece 0 is eaten";
     up(level->kCakeHome[0]);
@@ -315,9 +315,9 @@ TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
     step(kBite.bite + 0.07);
     EXPECT_EQ(played("WeddingBoy.csb", "MainAni0"), 1) << "the groom eats piece 1";
     step(kBite.total() + kRingComes.total() - kBite.bite - 0.2);
-    EXPECT_FALSE(level->ringEnabled());
+    EXPECT_FALSE(level->ringArmed());
     step(0.2);
-    EXPECT_TRUE(level->ringEnabled()) << "once the table has gone";
+    EXPECT_TRUE(level->ringArmed()) << "once the table has gone";
     EXPECT_EQ(part("RingBg")->opacity(), 255);
     EXPECT_EQ(played("Wedding.csb", "RemoveTable"), 1);
 }
@@ -325,11 +325,11 @@ TEST_F(WeddingTest, TheCakeIsCutOnceAndSharedInOrder) {
 TEST_F(WeddingTest, TheRingOnHerFingerLocksTheSceneAndOpensTheLastPopup) {
     start();
     feedBoth();
-    ASSERT_TRUE(level->ringEnabled());
+    ASSERT_TRUE(level->ringArmed());
     dropOn(level->kRingHome, kNowhere);
     step(LevelScene::kLockedReturnSec + 0.05);
     EXPECT_EQ(part("RingBg/ring")->position(), level->kRingHome);
-    EXPECT_TRUE(level->ringEnabled()) << "a ring let go comes back to be taken again";
+    EXPECT_TRUE(level->ringArmed()) << "a ring let go comes back to be taken again";
 
     clearEvents();
     dropOn("RingBg/ring", "RingBg/ringdummy");
@@ -370,7 +370,7 @@ TEST_F(WeddingTest, TheGroomArrivesInWhatHeWasDressedIn) {
     step(PickCarrier::kSettleSec + 0.1);
     tap("DressUpBg/tickbtn");
     step(kArrival.total() + 0.07);
-    ASSERT_TRUE(level->penEnabled());
+    ASSERT_TRUE(level->penArmed());
     const std::string venue = "DecoBg/Boy/MainBone/", room = "Boy/MainBone/";
     EXPECT_EQ(picture(venue + "BodyBone/coatupper"), "BoyDressup/Applieditem1/2.png");
     EXPECT_EQ(picture(venue + "BodyBone/RightArmBone1/RightArmBone2/RightArm2"), "BoyDressup/Dressitem/2/1.png");
