@@ -25,7 +25,7 @@ struct DragTaskConfig {
     // While it is held the finger's trail stays stopped (the thing itself follows the finger).
     bool stopsTrail = false;
     // Where a let-go thing goes back to.
-    engine::Vec2 home;
+    engine::Vec2 home = {};
     // What a pick-up shows (once the thing is held).
     std::function<void()> picked = {};
     // What the drop runs (after the task has ended); empty for a rub.
