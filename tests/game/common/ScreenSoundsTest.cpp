@@ -73,15 +73,14 @@ TEST_F(ScreenSoundsTest, ALeftScreenStartsNothingItsLoopsAndVoiceStopAtOnceAndTh
 }
 
 TEST(VoiceTable, EveryLineTheAssetBuildMakesIsAVoiceAndNothingElseIs) {
-    // The speech check of the asset build lists every voice line it made.
+    // The speech check of the asset build lists every voice line it made: each file on a line of its own.
     std::ifstream report(WEDDING_SPEECH_CHECK);
     ASSERT_TRUE(report) << WEDDING_SPEECH_CHECK;
     int lines = 0;
     for (std::string line; std::getline(report, line);) {
-        if (line.empty() || line[0] == '#') continue;
         std::istringstream words(line);
-        std::string rate, file;
-        words >> rate >> file;
+        std::string file, more;
+        if (!(words >> file) || file.rfind("sounds/", 0) != 0 || (words >> more)) continue;
         EXPECT_TRUE(voice::isVoiceLine(file.c_str())) << file;
         ++lines;
     }

@@ -37,7 +37,7 @@ def twinkle(out):
 
 SOUNDS = {
     "sounds/makeUp/speaking/start.mp3": say("sounds/makeUp/speaking/start.mp3",
-                                            "Make me beautiful! Pick a colour, then rub it on my face."),
+                                            "Make me pretty! Pick a colour, then rub it on my face."),
     "sounds/makeUp/rubbing-sound.mp3": rubbing,
     "sounds/star-particles-2.mp3": twinkle,
 }

@@ -11,6 +11,8 @@ import ctypes.util
 import math
 import subprocess
 
+from . import decode
+
 RATE = 44100
 BLOCK = 0.4
 _MODE_I = (1 << 2) | (1 << 0)
@@ -34,15 +36,12 @@ def _ebur128():
 
 def read(path):
     """Samples of any file sox reads, as mono floats at 44.1 kHz. An MP3 is decoded
-    by lame, which cuts the encoder's delay and padding as the game's decoder does
-    (sox's would keep them)."""
+    by the game's decoder, which cuts the encoder's delay and padding (sox's would
+    keep them)."""
     if path.endswith(".mp3"):
-        pcm = subprocess.run(["lame", "--quiet", "--decode", path, "-"], check=True, capture_output=True).stdout
-        raw = subprocess.run(["sox", "-R", "-V1", "-t", "wav", "-", "-t", "f32", "-r", str(RATE), "-c", "1", "-"],
-                             input=pcm, check=True, capture_output=True).stdout
-    else:
-        raw = subprocess.run(["sox", "-R", "-V1", path, "-t", "f32", "-r", str(RATE), "-c", "1", "-"],
-                             check=True, capture_output=True).stdout
+        return decode.mp3(path, RATE)
+    raw = subprocess.run(["sox", "-R", "-V1", path, "-t", "f32", "-r", str(RATE), "-c", "1", "-"],
+                         check=True, capture_output=True).stdout
     samples = array.array("f")
     samples.frombytes(raw)
     return samples

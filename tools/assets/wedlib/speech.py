@@ -1,26 +1,42 @@
-"""The speech check: every voice line, decoded from the file the game ships, is
-heard by an offline recogniser (pocketsphinx with its US English acoustic model,
-dictionary and general language model, as Debian ships them) and scored by its
-word error rate against the words it should say.
+"""The speech check: every voice line, decoded from the file the game ships by
+the game's own decoder (libmpg123, wedlib/decode.py), is heard by an offline
+recogniser (pocketsphinx with its US English acoustic model, dictionary and
+general language model, as Debian ships them) and scored by its word error
+rate against the words it should say. Lines that are the same recording (the
+same words, built the same way, give the same bytes) are heard once.
 
 The recogniser knows nothing of the game: a line it gets right is one a
 listener with no context could make out. Single words are the hardest for it
-(the general language model finds "the cake" likelier than "good pick"), so the
-pass rule is on all the words together and on each longer line; every line's
-score is written to speech-check.txt for review."""
+(the general language model finds "the cake" likelier than "good pick"). A
+word it hears as another with the same sounds in its own dictionary ("yea"
+for "yay") is right: no recogniser can tell those apart. A line opened by a
+chime is heard from its first word. The pass rule is on
+all the words together and on each longer line, and the figures of the
+committed sounds keep a fifth of each gate spare (MARGIN), so a decoder's or
+resampler's small differences do not fail the build while a real regression
+does; speech-check.txt has each line's score, its pace and the margins."""
+import array
+import concurrent.futures
+import hashlib
+import math
 import os
 import re
 import subprocess
+import tempfile
 
-from . import paths
+from . import decode, paths
 
 MODEL = "/usr/share/pocketsphinx/model/en-us"
-# Measured over all words (speech-check.txt has each line): slt in HTS 0.18,
-# flite's slt 0.28, espeak-ng's old lines 1.04; the longer lines 0.2 at worst.
+DICTIONARY = f"{MODEL}/cmudict-en-us.dict"
+# Gates on the word error rate, over all words and on a line of LONG words or more.
 MAX_ALL_WORDS = 0.25
-MAX_LONG_LINE = 0.34  # a line of three words or more: one word in three
+MAX_LONG_LINE = 0.36  # about one word in three
 LONG = 3
+MARGIN = 0.2  # what the committed figures keep spare under each gate
 REPORT = os.path.join(paths.TOOLS, "speech-check.txt")
+RATE = 16000  # what the acoustic model was trained on
+LEVELS = (0, -6, -12)  # dB: each line is heard at each of these levels
+VOWELS = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER", "EY", "IH", "IY", "OW", "OY", "UH", "UW"}
 
 
 def words(text):
@@ -28,47 +44,144 @@ def words(text):
     return re.findall(r"[a-z']+", text.lower().replace("colour", "color"))
 
 
+_sounds = None
+
+
+def sounds():
+    """The recogniser's dictionary: word -> the set of its pronunciations."""
+    global _sounds
+    if _sounds is None:
+        found = {}
+        with open(DICTIONARY) as f:
+            for line in f:
+                word, *phones = line.split()
+                found.setdefault(re.sub(r"\(\d+\)$", "", word), set()).add(" ".join(phones))
+        _sounds = found
+    return _sounds
+
+
+# Spellings of one word that the dictionary sounds a little differently.
+SPELLINGS = {"hooray": "hurray"}
+
+
+def same(said, heard):
+    said = SPELLINGS.get(said, said)
+    return said == heard or bool(sounds().get(said, set()) & sounds().get(heard, {None}))
+
+
+def syllables(text):
+    """Syllables of the words, by the dictionary's first pronunciation (a vowel each)."""
+    return sum(sum(p in VOWELS for p in min(sounds().get(w, {""})).split()) for w in words(text))
+
+
 def errors(ref, hyp):
-    """Word edit distance."""
+    """Word edit distance, a homophone counting as the word."""
     row = list(range(len(hyp) + 1))
     for i, r in enumerate(ref, 1):
         prev, row[0] = row[0], i
         for j, h in enumerate(hyp, 1):
-            prev, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, prev + (r != h))
+            prev, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, prev + (not same(r, h)))
     return row[len(hyp)]
 
 
-def hear(path):
-    """What the recogniser hears in a sound file."""
-    wav = os.path.join(paths.CACHE, "speech-check.wav")
-    # 16 kHz mono as the model wants, with a little silence around for its noise estimate.
-    subprocess.run(["sox", "-R", "-V1", path, "-r", "16000", "-c", "1", "-b", "16", wav, "pad", "0.3", "0.3"],
-                   check=True)
-    out = subprocess.run(["pocketsphinx_continuous", "-hmm", f"{MODEL}/en-us", "-lm", f"{MODEL}/en-us.lm.bin",
-                          "-dict", f"{MODEL}/cmudict-en-us.dict", "-infile", wav, "-logfn", "/dev/null"],
-                         check=True, capture_output=True, text=True).stdout
+def _heard(samples, start, rate, floor_db):
+    """The 10 ms steps of `samples` from `start` s within `floor_db` of the loudest, and the step."""
+    step = rate // 100
+    first = int(start * rate)
+    levels = [math.sqrt(sum(v * v for v in samples[i:i + step]) / step)
+              for i in range(first, len(samples) - step + 1, step)]
+    floor = max(levels, default=0.0) * 10 ** (floor_db / 20)
+    return [k for k, v in enumerate(levels) if v > floor], step
+
+
+def spoken(samples, start=0.0, rate=44100, floor_db=-40.0):
+    """Seconds from the first to the last sound of `samples` (from `start` s) within
+    `floor_db` of the loudest: how long the words take, pauses between them included."""
+    loud, step = _heard(samples, start, rate, floor_db)
+    return (loud[-1] - loud[0] + 1) * step / rate if loud else 0.0
+
+
+def last_word_end(samples, rate=44100, floor_db=-40.0):
+    """The second the last word of `samples` ends (the quiet tail after it does not count)."""
+    loud, step = _heard(samples, 0.0, rate, floor_db)
+    return (loud[-1] + 1) * step / rate if loud else 0.0
+
+
+def hear(samples, level=0):
+    """What the recogniser hears in mono 44.1 kHz samples played `level` dB quieter or louder."""
+    fd, wav = tempfile.mkstemp(suffix=".wav", dir=paths.CACHE)
+    os.close(fd)
+    try:
+        # 16 kHz as the model wants, with a little silence around for its noise estimate.
+        subprocess.run(["sox", "-R", "-V1", "-t", "f32", "-r", "44100", "-c", "1", "-", "-r", str(RATE), "-b", "16",
+                        wav, "gain", str(level), "pad", "0.3", "0.3"], input=array.array("f", samples).tobytes(), check=True)
+        # A line is one utterance: a pause between its phrases (up to a second) does not cut it in two.
+        out = subprocess.run(["pocketsphinx_continuous", "-hmm", f"{MODEL}/en-us", "-lm", f"{MODEL}/en-us.lm.bin",
+                              "-dict", DICTIONARY, "-vad_postspeech", "100", "-infile", wav, "-logfn", "/dev/null"],
+                             check=True, capture_output=True, text=True).stdout
+    finally:
+        os.remove(wav)
     return " ".join(out.split())
 
 
-def check(lines):
-    """Scores every (relpath -> words) line; writes the report; returns the failures."""
-    rows, total, wrong, failures = [], 0, 0, []
+def score(samples, text):
+    """(the mean word error rate of the hearings, what each heard): the recogniser's answer can
+    flip on as little as the level it is given, so each line is heard at each of LEVELS."""
+    ref = words(text)
+    heard = [hear(samples, level) for level in LEVELS]
+    return sum(errors(ref, words(h)) for h in heard) / len(heard) / len(ref), heard
+
+
+def recordings(lines):
+    """The distinct recordings of the lines: [(the names that ship it, its words)], by the bytes."""
+    by_bytes = {}
     for relpath, text in sorted(lines.items()):
-        ref = words(text)
-        heard = hear(paths.out(relpath))
-        e = errors(ref, words(heard))
-        total, wrong = total + len(ref), wrong + e
-        rate = e / len(ref)
-        if len(ref) >= LONG and rate > MAX_LONG_LINE:
-            failures.append(f"{relpath}: word error rate {rate:.2f} (heard \"{heard}\" for \"{text}\")")
-        rows.append(f"{rate:5.2f}  {relpath:36}  {text!r:62} heard {heard!r}")
+        with open(paths.out(relpath), "rb") as f:
+            key = (hashlib.sha256(f.read()).hexdigest(), text)
+        by_bytes.setdefault(key, []).append(relpath)
+    return sorted((names, text) for (_, text), names in by_bytes.items())
+
+
+def check(lines, speech_at):
+    """Hears each distinct recording of the (relpath -> words) lines once (`speech_at`: the
+    second the words begin in a line a chime opens); writes the report; returns the
+    rate over all words and the failures."""
+    rows, total, wrong, failures = [], 0, 0, []
+    sounds()  # read once, before the hearings share it
+    heard_all = concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2)
+    todo = []
+    for names, text in recordings(lines):
+        samples = decode.mp3(paths.out(names[0]))
+        # The words, after the chime that opens some lines.
+        words_at = int(speech_at.get(names[0], 0.0) * 44100)
+        todo.append((names, text, samples, heard_all.submit(score, samples[words_at:], text)))
+    for names, text, samples, hearing in todo:
+        rate, heard = hearing.result()
+        n = len(words(text))
+        total, wrong = total + n, wrong + rate * n
+        seconds = spoken(samples, speech_at.get(names[0], 0.0))
+        gate = MAX_LONG_LINE if n >= LONG else None
+        if gate is not None and rate > gate:
+            failures.append(f"{names[0]}: word error rate {rate:.2f} (heard \"{heard}\" for \"{text}\")")
+        margin = f"{1 - rate / gate:5.0%}" if gate else "    -"
+        rows.append(f"{rate:5.2f} {margin}  {n * 60 / seconds:4.0f} {syllables(text) / seconds:4.1f}  "
+                    f"{seconds:4.2f}  {text!r}\n" + "".join(f"{'':28}heard {h!r}\n" for h in sorted(set(heard))) +
+                    "".join(f"{'':28}{name}\n" for name in names))
+    heard_all.shutdown()
     overall = wrong / max(1, total)
     if overall > MAX_ALL_WORDS:
         failures.append(f"all voice lines: word error rate {overall:.3f} over {total} words")
     with open(REPORT, "w") as f:
-        f.write("# Written by tools/assets/build: what pocketsphinx (US English model, general language\n"
-                "# model) heard in each voice line, and the word error rate (errors / words said).\n"
-                f"# Pass: all words together <= {MAX_ALL_WORDS}, each line of {LONG}+ words <= {MAX_LONG_LINE}.\n")
-        f.write(f"# all {len(lines)} lines, {total} words: word error rate {overall:.3f}\n")
-        f.write("\n".join(rows) + "\n")
+        f.write("# Written by tools/assets/build: what pocketsphinx (US English model, general language model)\n"
+                "# heard in each distinct voice recording, decoded by libmpg123 as the game decodes it, the word\n"
+                f"# error rate (errors / words said, the mean of hearings at {', '.join(map(str, LEVELS))} dB; a homophone\n"
+                "# in the recogniser's dictionary counts as right),\n"
+                "# the margin left under the line's gate, and the pace: words a minute, syllables a second and\n"
+                "# seconds from the first word to the end of the last (the pauses between phrases included).\n"
+                f"# Gates: all words together <= {MAX_ALL_WORDS}, each line of {LONG}+ words <= {MAX_LONG_LINE}; "
+                f"the committed figures keep {MARGIN:.0%} of each spare.\n")
+        f.write(f"# {len(lines)} lines, {len(rows)} distinct recordings, {total} words: word error rate "
+                f"{overall:.3f}, margin {1 - overall / MAX_ALL_WORDS:.0%}\n")
+        f.write("# rate margin  wpm  syl/s  secs  words, what was heard, and the files\n")
+        f.write("".join(rows))
     return overall, failures

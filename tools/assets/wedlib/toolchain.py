@@ -1,5 +1,5 @@
 """The versions of the sound tools the committed sounds were made with, kept in
-sound-tools.json. Other versions can give other bytes (a new lame, flite or
+sound-tools.json. Other versions can give other bytes (a new lame, hts_engine or
 SoundFont), so the build stops on a difference unless told to record the new
 versions (--accept-tools), and the change shows in review."""
 import hashlib
@@ -10,7 +10,8 @@ import subprocess
 from . import paths
 
 MANIFEST = os.path.join(paths.TOOLS, "sound-tools.json")
-PACKAGES = ["sox", "libsox-fmt-mp3", "lame", "festival", "festvox-us-slt-hts", "festlex-cmu", "festlex-poslex", "flite",
+PACKAGES = ["sox", "libsox-fmt-mp3", "lame", "festival", "festvox-us-slt-hts", "festlex-cmu", "festlex-poslex", "htsengine",
+            "libmpg123-0",
             "fluidsynth", "fluid-soundfont-gm", "sonic-pi-samples", "libebur128-1", "pocketsphinx", "pocketsphinx-en-us"]
 FILES = ["/usr/share/sounds/sf2/FluidR3_GM.sf2"]
 
