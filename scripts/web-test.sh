@@ -9,6 +9,7 @@
 #   web/tests/phone.test.mjs  a phone: sound after a finger's tap (the standard's activation rule), the
 #                             screen's pixels, full screen, a hidden page silent, the turn picture upright
 #   web/tests/store.test.mjs  IndexedDB holds a whole settings store, a damaged one moved aside, none at all
+#   web/tests/offline.test.mjs installable, a new build whole or not at all, a reload with the server gone
 #   web/tests/feed.test.mjs   the sample promotion feed from another site, through fetch
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail

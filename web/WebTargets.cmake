@@ -42,7 +42,16 @@ target_link_options(wedding PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/autoplay@/autoplay"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/demo")
 set_property(TARGET wedding APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/library-page.js)
-# The page and its scripts beside the program (copied again whenever they change).
-foreach(_page index.html page.js page-sound.js page-store.js page-download.js page-screen.js)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/${_page} ${CMAKE_BINARY_DIR}/${_page} COPYONLY)
+# The page, its scripts, its manifest and icons beside the program, and the service worker
+# that keeps them all offline.
+include(${CMAKE_CURRENT_LIST_DIR}/PageFiles.cmake)
+wedding_page_sources(index.html page.js page-sound.js page-store.js page-download.js page-screen.js
+                     page-offline.js manifest.webmanifest)
+foreach(_size 192 512)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/icon/hicolor/${_size}x${_size}/apps/org.weddingstory.WeddingStory.png
+                 ${CMAKE_BINARY_DIR}/icon-${_size}.png COPYONLY)
+  wedding_page_file(icon-${_size}.png)
+endforeach()
+foreach(_output wedding.js wedding.wasm wedding.data)
+  wedding_page_file(${_output} TARGET wedding)
 endforeach()

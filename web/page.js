@@ -2,7 +2,7 @@
 // player's folder (page-store.js), then the game; and what only the page sees
 // (hidden or shown, the browser's back gesture) handed to the game. The other
 // page-*.js files each do one thing beside it: the sound, the store, the
-// screen (full screen, landscape), the downloads.
+// screen (full screen, landscape), the downloads, the offline copy.
 //
 // The address may carry the game's options: ?seed=4, ?level=2, ?autoplay,
 // ?headless (the whole run at once on virtual time, as the desktop's
@@ -81,6 +81,7 @@
         }
         Module.started = true;
         Module.callMain(gameArguments());
+        if (!query.has("headless")) page.keepOffline();
       });
     },
     // What the game and its runtime ask of the page (engine/base/Browser, web/library-page.js);

@@ -5,8 +5,10 @@
 export const sideways = { width: 844, height: 390 };
 export const upright = { width: 390, height: 844 };
 
+export const phoneOptions = (viewport = sideways) => ({ viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+
 export function phone(browser, viewport = sideways) {
-  return browser.newContext({ viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  return browser.newContext(phoneOptions(viewport));
 }
 
 export function setHidden(page, hidden) {

@@ -15,6 +15,7 @@ export const outDir = process.env.WEDDING_WEB_OUT || join(root, "out/web-tests")
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".png": "image/png", ".xml": "application/xml", ".jpg": "image/jpeg",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Plain static files, as any web server would give them (no special headers
@@ -31,7 +32,12 @@ export async function serve(dir = webDir, headers = {}) {
     response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", ...headers }).end(body);
   });
   await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  // Closed with its connections, as a server gone away (a browser keeps connections open).
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
 function chromiumPath() {
@@ -48,11 +54,12 @@ export function launch() {
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
-// A browser with its own profile folder that a second launch finds again (IndexedDB).
-export function launchWithProfile(profileDir) {
+// A browser with its own profile folder that a second launch finds again (IndexedDB), not an
+// incognito one (a page cannot be installed from those); `options` as a context's (a phone's).
+export function launchWithProfile(profileDir, options = {}) {
   return chromium.launchPersistentContext(profileDir, {
     executablePath: chromiumPath(), headless: true, args, viewport: { width: 1200, height: 700 },
-    acceptDownloads: true,
+    acceptDownloads: true, ...options,
   });
 }
 
