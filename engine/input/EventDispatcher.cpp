@@ -145,6 +145,13 @@ void EventDispatcher::dispatchTouchBegan(int touchId, Vec2 point) {
         if (l->registered_) now.push_back(l);
 }
 
+void EventDispatcher::cancelTouches() {
+    std::vector<std::pair<int, Vec2>> live;
+    for (const auto& [id, touch] : touches_) live.emplace_back(id, touch.location());
+    std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [id, at] : live) dispatchTouchPhase(id, at, Phase::Cancelled);
+}
+
 void EventDispatcher::dispatchTouchPhase(int touchId, Vec2 point, Phase phase) {
     if (!inputAllowed()) return;
     auto t = touches_.find(touchId);

@@ -35,6 +35,9 @@ public:
     void dispatchTouchMoved(int touchId, Vec2 point);
     void dispatchTouchEnded(int touchId, Vec2 point);
     void dispatchTouchCancelled(int touchId, Vec2 point);
+    // Cancels every touch in progress where its finger is (a dialog opening
+    // over a drag): its claimants hear the cancel, then nothing more of it.
+    void cancelTouches();
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
     void dispatchAcceleration(const Acceleration& a);

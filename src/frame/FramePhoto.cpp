@@ -34,6 +34,7 @@ void GameplayFrame::setPhotoHidden(bool hidden) {
 }
 
 void GameplayFrame::takePhoto() {
+    photoShowing_ = config_.hasPopup;
     music_.disableSceneTouch();
     for (const std::string& sound : config_.photoSounds) music_.playEffect(sound.c_str());
     if (config_.photoStopsBurst)
@@ -72,11 +73,13 @@ void GameplayFrame::onScreenShot(bool succeeded, const std::string& file) {
         return;
     }
     // No popup: the player gets the frame back at once.
+    photoShowing_ = false;
     showFrameAgain();
     layer_->runAction(seq(wait(kGateAfterFailureSec), call([this] { music_.enableSceneTouch(); })));
 }
 
 void GameplayFrame::pressSave() {
+    photoShowing_ = false;
     // In the browser the saved photo is also the player's to keep: offered as a download.
     engine::browser::offerDownload(FileUtils::instance().writablePath() + kPhotoFile);
     showFrameAgain();
@@ -89,6 +92,7 @@ void GameplayFrame::pressCross() {
     Node* cross = snapshot_.cross();
     cross->runAction(spawn(seq(scaleTo(0.2, 1.0f), scaleTo(0.2, 1.2f)),
                            seq(tintTo(0.2, {190, 190, 190}), tintTo(0.2, Color3B::White))));
+    photoShowing_ = false;
     showFrameAgain();
     snapshot_.snapOut();
 }

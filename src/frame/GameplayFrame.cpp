@@ -110,10 +110,17 @@ TouchVerdict GameplayFrame::touchBegan(const Touch& touch) {
     if (!built_) return TouchVerdict::GoOn;
     const Vec2 layerPoint = layer_->convertTouchToNodeSpace(touch);
     const Vec2 worldPoint = touch.location();
-    for (const CheckStep& step : config_.order)
+    // The photo popup is modal: the finger's trail still follows, but only save
+    // and cross answer, and the level under it waits.
+    const bool modal = photoShowing_;
+    for (const CheckStep& step : config_.order) {
+        if (modal && step.check != FrameCheck::Save && step.check != FrameCheck::Cross &&
+            step.check != FrameCheck::Trail)
+            continue;
         if (runCheck(step.check, layerPoint, worldPoint) && step.afterHit == AfterHit::Return)
             return TouchVerdict::NotClaimed;
-    return TouchVerdict::GoOn;
+    }
+    return modal ? TouchVerdict::NotClaimed : TouchVerdict::GoOn;
 }
 
 bool GameplayFrame::runCheck(FrameCheck check, Vec2 layerPoint, Vec2 worldPoint) {

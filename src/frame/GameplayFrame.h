@@ -52,6 +52,10 @@ public:
     // End of a level: home and next shrink, the sound button hides, the level-complete popup opens.
     void openLevelComplete(int level, bool lastLevel = false);
 
+    // From the photo in a scene with the snapshot popup until save or cross
+    // closes it (or the capture failed): only save and cross answer then.
+    bool photoShowing() const { return photoShowing_; }
+
     // While locked, touch begin ignores every touch.
     void setSceneLocked(bool locked) { sceneLocked_ = locked; }
     bool sceneLocked() const { return sceneLocked_; }
@@ -94,4 +98,5 @@ private:
     loadAd interstitial_;
     bool built_ = false;
     bool sceneLocked_ = false;
+    bool photoShowing_ = false;
 };

@@ -24,6 +24,13 @@ constexpr double kNoExitVisibleDelaySec = 0.1;
 constexpr int kKeyListenerPriority = 3;
 
 bool isBackKey(KeyCode key) { return key == KeyCode::Escape || key == KeyCode::Backspace || key == KeyCode::Back; }
+
+// Global z-order is each node's own: the overlay's black and the panel's
+// buttons would otherwise be drawn at 0, under the photo's save and cross.
+void drawAt(Node* node, float globalZ) {
+    node->setGlobalZOrder(globalZ);
+    for (const auto& child : node->children()) drawAt(child.get(), globalZ);
+}
 }  // namespace
 
 RefPtr<exitMenu> exitMenu::createExitMenu(Menu* menu, Node* layer) {
@@ -94,6 +101,12 @@ void exitMenu::loadDefault() {
 
 exitMenu::~exitMenu() { removeTouchCovers(this); }
 
+void exitMenu::onEnter() {
+    for (Node* part : {overlay_, root_})
+        if (part) drawAt(part, globalZOrder());
+    Layer::onEnter();
+}
+
 void exitMenu::onExit() {
     if (keyListener_ && keyListener_->isRegistered())
         Director::instance().eventDispatcher().removeEventListener(keyListener_.get());
@@ -101,11 +114,10 @@ void exitMenu::onExit() {
 }
 
 bool exitMenu::onTouchBegan(const Touch& touch) {
-    if (settling_ || !text_) return false;
-    // While it shows, a touch on its panel is the dialog's alone: claimed, so the
-    // screen under it never sees it (not even once "no" has closed it). Touches
-    // elsewhere go on to the screen, which still plays.
-    const bool onPanel = open_ && touchHits(text_, text_->parent()->convertToNodeSpace(touch.location()));
+    // While it shows, every touch is the dialog's alone: claimed, so nothing
+    // under it sees it (not even the one with which "no" closes it).
+    const bool modal = open_;
+    if (settling_ || !text_) return modal;
     Vec2 inText = text_->convertToNodeSpace(touch.location());
     if (touchHits(no_, inText)) {
         closeDialog(kNoExitVisibleDelaySec);
@@ -113,7 +125,7 @@ bool exitMenu::onTouchBegan(const Touch& touch) {
         settings().setBool(keys::exitVisible, false);
         Director::instance().end(0);
     }
-    return onPanel;
+    return modal;
 }
 
 void exitMenu::onKeyReleased(KeyCode key) {
@@ -128,8 +140,9 @@ void exitMenu::openDialog() {
     open_ = true;
     // An earlier close's timer would reopen the gate under the open dialog.
     cancelPendingClose();
-    // While it shows, a touch on its panel is the dialog's alone.
-    addTouchCover(text_, this);
+    // The whole screen is the dialog's: a thing held under it is let go.
+    Director::instance().eventDispatcher().cancelTouches();
+    addTouchCover(overlay_, this);
     if (owner_) owner_->setScaleY(1.0f);
     settings().setBool(keys::touchState, false);
     timeline_->play("exitIn", false);

@@ -2,8 +2,10 @@
 // The quit dialog of the back key. Every screen adds its own when it enters
 // the stage. While open, a black overlay dims the screen and the touch gate is
 // closed; "yes" ends the game, "no" or the back key closes the dialog again.
-// While it is open a touch on its panel is its alone (claimed); every other
-// touch goes on to the screen below, which still plays.
+// It is modal and on top: every node of it is drawn at its own global z-order
+// (what the screen gives it, above all the screen holds: the photo and its
+// buttons too), and while it is open every touch is its alone (claimed), and a
+// drag under way when it opens is cancelled.
 
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
@@ -29,6 +31,8 @@ public:
     bool isOpen() const { return open_; }
 
     bool initWith(engine::Menu* menu, engine::Node* layer);
+    // Its overlay and dialog take its global z-order, which the screen has set by now.
+    void onEnter() override;
     // The back-key listener is not bound to a node: it goes with the dialog.
     void onExit() override;
     ~exitMenu() override;

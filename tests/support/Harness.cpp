@@ -16,6 +16,8 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Capture.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/base/Random.h"
 #include "engine/settings/SettingsStore.h"
@@ -26,6 +28,9 @@ namespace harness {
 
 namespace fs = std::filesystem;
 using engine::Director;
+
+GameTest::GameTest() = default;
+GameTest::~GameTest() = default;
 
 void GameTest::SetUp() {
     Director::instance().reset();
@@ -59,6 +64,8 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+    renderer_.reset();
+    display_.reset();
     if (!allowMisses) {
         EXPECT_FALSE(engine::strictMissHappened()) << "missing " << engine::firstStrictMiss();
     }
@@ -82,6 +89,16 @@ void GameTest::launch() {
 void GameTest::runScene(engine::RefPtr<engine::Scene> s) {
     Director::instance().runWithScene(std::move(s));
     stepFrames(1);
+}
+
+void GameTest::renderFrame() {
+    if (!renderer_) {
+        display_ = engine::Display::createSoftware(960, 640);
+        ASSERT_TRUE(display_);
+        renderer_ = std::make_unique<engine::Renderer>(*display_);
+        renderer_->setWaitForCaptures(true);
+    }
+    renderer_->renderFrame();
 }
 
 void GameTest::stepFrames(int frames) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+class Display;
 class Node;
+class Renderer;
 class Scene;
 }  // namespace engine
 
@@ -23,6 +26,8 @@ namespace harness {
 
 class GameTest : public ::testing::Test {
 protected:
+    GameTest();
+    ~GameTest() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -30,6 +35,10 @@ protected:
     void launch();
     // Runs a scene as the first scene.
     void runScene(engine::RefPtr<engine::Scene> scene);
+
+    // Draws the running scene once on a software display: a photo asked for is
+    // taken then, and its callback runs.
+    void renderFrame();
 
     // Advances whole frames until `sec` more game seconds have passed.
     void step(double sec);
@@ -76,6 +85,10 @@ protected:
     bool allowMisses = false;
     // The writable directory of this test (fresh each test).
     std::string dataDir;
+
+private:
+    std::unique_ptr<engine::Display> display_;
+    std::unique_ptr<engine::Renderer> renderer_;
 };
 
 }  // namespace harness

@@ -11,8 +11,6 @@
 #include "engine/input/Menu.h"
 #include "engine/layout/Timeline.h"
 #include "engine/pictures/TextureCache.h"
-#include "engine/render/Display.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -85,12 +83,6 @@ class FrameTest : public harness::GameTest {
 protected:
     FrameProbe* probe = nullptr;
 
-    void TearDown() override {
-        renderer.reset();
-        display.reset();
-        GameTest::TearDown();
-    }
-
     FrameProbe* start(FrameConfig config) {
         auto scene = engine::Scene::create();
         scene->setScreenName("FrameProbe");
@@ -99,17 +91,6 @@ protected:
         scene->addChild(layer);
         runScene(scene);
         return probe;
-    }
-
-    // Draws one frame, so pending captures are written and called back.
-    void renderFrame() {
-        if (!renderer) {
-            display = engine::Display::createSoftware(960, 640);
-            ASSERT_TRUE(display);
-            renderer = std::make_unique<engine::Renderer>(*display);
-            renderer->setWaitForCaptures(true);
-        }
-        renderer->renderFrame();
     }
 
     // The frame's own sounds and gate, in order.
@@ -126,9 +107,6 @@ protected:
     Vec2 cameraSpot() const { return probe->convertToWorldSpace(probe->frame.camera()->position() - Vec2(0, 28)); }
 
     bool soundButtonShown() const { return probe->music.soundItem()->parent()->isVisible(); }
-
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Renderer> renderer;
 };
 
 // All frame buttons on one spot, so a tap there shows which checks run and in what order.
@@ -278,14 +256,13 @@ TEST_F(FrameTest, APhotoLeavesTheGateClosedUnderTheQuitDialog) {
     step(4.0);
     EXPECT_FALSE(setting("touchState", true)) << "the photo's 3.5 s timer left it shut";
     tap(centreOf("frame/cross"));
-    ASSERT_TRUE(soundButtonShown());
-    clearEvents();
-    engine::Node* sound = probe->music.soundItem();
-    tap(sound->parent()->convertToWorldSpace(sound->position()));
-    EXPECT_TRUE(events("setting", "key", "soundState").empty()) << "the sound button under the open dialog";
+    EXPECT_TRUE(probe->frame.photoShowing()) << "the cross under the open dialog does not answer";
+    EXPECT_FALSE(soundButtonShown());
     backKey();
     step(1.6);
     EXPECT_TRUE(setting("touchState", false)) << "the dialog's close reopens it";
+    tap(centreOf("frame/cross"));
+    EXPECT_TRUE(soundButtonShown()) << "the cross answers once the dialog has closed";
 }
 
 TEST_F(FrameTest, AFailedPhotoShowsNoPopupAndGivesTheFrameBack) {

@@ -1,6 +1,6 @@
 // What a child cannot see cannot be touched: one row for each kind of place
 // the rule guards (a closed panel's buttons, a button hidden by the photo, a
-// screen under a popup's panel). Each row plays its way there by touches,
+// screen under a popup's panel, anything beside the modal quit dialog or photo). Each row plays its way there by touches,
 // then touches where the hidden or covered thing lies; nothing may answer.
 #include <functional>
 #include <string>
@@ -22,8 +22,8 @@ class HiddenTouch : public harness::GameTest {
 public:
     // The rows below play through the harness.
     using GameTest::backKey, GameTest::centreOf, GameTest::dropOn, GameTest::events, GameTest::launch,
-        GameTest::node, GameTest::runScene, GameTest::scene, GameTest::screen, GameTest::step, GameTest::stepFrames,
-        GameTest::tap;
+        GameTest::node, GameTest::renderFrame, GameTest::runScene, GameTest::scene, GameTest::screen, GameTest::step,
+        GameTest::stepFrames, GameTest::tap;
     static engine::Rect worldBox(const engine::Node* n) {
         return n->parent() ? n->parent()->nodeToWorldTransform().apply(n->boundingBox()) : n->boundingBox();
     }
@@ -126,6 +126,45 @@ const Place kPlaces[] = {
      [](HiddenTouch& t) {
          EXPECT_TRUE(t.events("effect", "file", "sounds/selection.mp3").empty()) << "the tape was not taken";
      }},
+    {"a level's category button beside the quit dialog's panel (level 5)",
+     [](HiddenTouch& t) {
+         t.runScene(GamePlaySceneWedding::createScene());
+         t.step(2.6);
+         t.backKey();
+         t.step(1.0);
+         const Vec2 button = t.centreOf("DressUpBg/btn0");
+         EXPECT_FALSE(HiddenTouch::worldBox(t.dialogPanel()).containsPoint(button)) << "beside the panel";
+         return button;
+     },
+     [](HiddenTouch& t) {
+         EXPECT_FALSE(t.node("DressUpBg/grid")->isVisible()) << "the picker opened under the dialog";
+         EXPECT_TRUE(t.events("effect").empty());
+     }},
+    {"the photo's cross under the quit dialog (level 5)",
+     [](HiddenTouch& t) {
+         t.runScene(GamePlaySceneWedding::createScene());
+         t.step(2.6);
+         t.tap(t.level<GamePlaySceneWedding>()->frame().camera()->position());
+         t.renderFrame();
+         t.step(4.0);
+         t.backKey();
+         t.step(1.0);
+         return t.centreOf("frame/cross");
+     },
+     [](HiddenTouch& t) {
+         EXPECT_TRUE(t.events("anim", "name", "snapOut").empty()) << "the cross closed the photo";
+         EXPECT_FALSE(t.level<GamePlaySceneWedding>()->frame().home()->isVisible()) << "nor home came back";
+     }},
+    {"a category button beside the photo (level 5)",
+     [](HiddenTouch& t) {
+         t.runScene(GamePlaySceneWedding::createScene());
+         t.step(2.6);
+         t.tap(t.level<GamePlaySceneWedding>()->frame().camera()->position());
+         t.renderFrame();
+         t.step(1.0);
+         return t.centreOf("DressUpBg/btn1");
+     },
+     [](HiddenTouch& t) { EXPECT_FALSE(t.node("DressUpBg/grid")->isVisible()) << "the picker opened beside the photo"; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, HiddenTouchTest, ::testing::ValuesIn(kPlaces),

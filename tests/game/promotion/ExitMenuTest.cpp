@@ -1,5 +1,13 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/director/Director.h"
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "levels/breakfast/BreakfastTimings.h"
+#include "levels/breakfast/GamePlaySceneBreakfast.h"
+#include "levels/wedding/GamePlaySceneWedding.h"
 #include "support/Harness.h"
 
 namespace {
@@ -100,6 +108,51 @@ TEST_F(ExitDialog, TheMainMenuUnderTheOpenDialogTakesNoTouchOnItsPanel) {
     EXPECT_FALSE(setting("exitVisible", true)) << "no closed it";
     EXPECT_EQ(screen(), "MainMenu");
     EXPECT_TRUE(events("scene", "name", "GamePlaySceneShopping").empty());
+}
+
+// Opened over the photo, the dialog is drawn above everything: its dimming
+// black and its panel over the photo, its save and its cross.
+TEST_F(ExitDialog, OverThePhotoItIsDrawnOnTop) {
+    runScene(GamePlaySceneWedding::createScene());
+    step(2.6);
+    auto* level = dynamic_cast<GamePlaySceneWedding*>(scene()->children().front().get());
+    ASSERT_NE(level, nullptr);
+    tap(level->frame().camera()->position());
+    renderFrame();
+    step(4.0);
+    backKey();
+    step(1.0);
+    std::vector<engine::DrawItem> drawn;
+    engine::collectDrawList(scene(), drawn);
+    auto at = [&drawn, this](const char* path) {
+        const engine::Node* n = node(path);
+        const auto it = std::find_if(drawn.begin(), drawn.end(), [n](const engine::DrawItem& d) { return d.node == n; });
+        EXPECT_NE(it, drawn.end()) << path << " is not drawn";
+        return it - drawn.begin();
+    };
+    const auto dialog = std::min({at("black"), at("text"), at("yes"), at("no")});
+    for (const char* photo : {"frame/pic", "frame/save", "frame/cross"}) EXPECT_LT(at(photo), dialog) << photo;
+}
+
+// The dialog opening over a drag takes the finger from it: the sugar held
+// when back is pressed is let go and follows the finger no more.
+TEST_F(ExitDialog, OpeningLetsGoOfWhatTheFingerHolds) {
+    runScene(GamePlaySceneBreakfast::createScene());
+    step(breakfast::timing::kFirstOfferSec + 0.1);
+    engine::Node* sugar = node("CabinBg/item0");
+    const engine::Vec2 home = sugar->position();
+    down(centreOf("CabinBg/item0"));
+    stepFrames(1);
+    move(centreOf("CabinBg/item0") + engine::Vec2(30, 0));
+    ASSERT_NE(sugar->position(), home) << "held";
+    backKey();
+    step(1.0);
+    const engine::Vec2 let = sugar->position();
+    move(centreOf("CabinBg/dummy0"));
+    stepFrames(1);
+    up(centreOf("CabinBg/dummy0"));
+    EXPECT_EQ(sugar->position(), let) << "the finger under the dialog still carries it";
+    EXPECT_TRUE(events("effect", "file", "sounds/dragging-items (1).mp3").empty()) << "nor drops it";
 }
 
 }  // namespace

@@ -419,7 +419,13 @@ TEST_F(BreakfastTest, APhotoHidesTheOpenGridAndItsItemsWithIt) {
     stepFrames(1);
     EXPECT_FALSE(level->toppingDragging());
     up(centreOf("slot1"));
-    // A category button opens the panel again.
+    // The photo is modal: a category button beside it does not open the picker.
+    renderFrame();
+    step(1.0);
+    tap("CakeDecoBg/btn1");
+    EXPECT_FALSE(node("CakeDecoBg/grid")->isVisible());
+    // Once the cross has closed the photo, a category button opens the panel again.
+    tap("frame/cross");
     tap("CakeDecoBg/btn1");
     EXPECT_TRUE(node("CakeDecoBg/grid")->isVisible());
 }

@@ -230,6 +230,26 @@ TEST_F(WeddingTest, TheTickEndsTheDressUpAndTheArrivalOffersThePen) {
     EXPECT_FALSE(part("DressUpBg/grid")->isVisible());
 }
 
+// The photo is modal: while it shows, the tick beside it does not send the
+// groom on (the walk would play under the photo); once the cross has closed it, the tick does.
+TEST_F(WeddingTest, WhileThePhotoShowsTheTickWaits) {
+    start();
+    dressInTheFirstSuit();
+    tap(level->frame().camera()->position());
+    renderFrame();
+    step(1.0);
+    ASSERT_TRUE(level->frame().photoShowing());
+    clearEvents();
+    tap("DressUpBg/tickbtn");
+    step(kArrival.total());
+    EXPECT_TRUE(level->tickArmed());
+    EXPECT_TRUE(events("anim", "name", "RemoveButton").empty()) << "the groom went on under the photo";
+    tap("frame/cross");
+    EXPECT_TRUE(level->frame().home()->isVisible());
+    tap("DressUpBg/tickbtn");
+    EXPECT_EQ(events("anim", "name", "RemoveButton").size(), 1u);
+}
+
 TEST_F(WeddingTest, ThePencilSoundsOnlyOverTheBookAndWritingGoesOnAfterALetGo) {
     start();
     arrive();
