@@ -38,11 +38,10 @@ message(STATUS "Java host bridge: ${JAVA_JVM_LIBRARY}")
 add_library(engine_jni STATIC ${_jni_sources})
 # libjvm is loaded with dlopen when --java-host asks for it, not linked: a plain launch skips it.
 target_include_directories(engine_jni PUBLIC ${JNI_INCLUDE_DIRS})
-wedding_layer(engine_jni SEES engine_host)
+wedding_layer(engine_jni)
 target_link_libraries(engine_jni PUBLIC ${CMAKE_DL_LIBS})
 target_compile_definitions(engine_jni PUBLIC WEDDING_HAVE_JNI=1)
 target_compile_definitions(engine_jni PRIVATE WEDDING_JVM_LIBRARY="${JAVA_JVM_LIBRARY}")
-target_link_libraries(wedding_app PUBLIC engine_jni)
 
 # Compiles the Java sources `java` into `out_dir` whenever one changes.
 function(_jni_javac target java out_dir classpath)
@@ -74,7 +73,7 @@ if(TARGET engine_tests AND _jni_test_sources)
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(jni_tests ${_jni_test_sources} ${_jni_dir}/tests/support/TestMain.cpp)
-  wedding_layer(jni_tests SEES engine_jni engine)
+  wedding_layer(jni_tests)
   target_link_libraries(jni_tests PRIVATE GTest::gtest GTest::gmock)
   target_include_directories(jni_tests PRIVATE ${_jni_dir}/tests)
   target_compile_definitions(jni_tests PRIVATE

@@ -64,7 +64,6 @@ public:
 
     // ---- scene switching (0.5 s fade through black) ----
     void runScene(engine::RefPtr<engine::Scene> scene);
-    void runWithInterScene(engine::RefPtr<engine::Scene> scene) { runScene(std::move(scene)); }
 
     // ---- endless node animations ----
     // Move by (dx, dy) and back, t seconds each way.
