@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/pictures/PictureHeader.h"
 #include "engine/pictures/Texture.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -15,12 +16,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzz::writeInput(data, size, "input.png");
-    int width = 0, height = 0;
-    const bool header = engine::Texture::readPngSize(path, width, height);
     if (auto texture = engine::Texture::fromFile(path)) {
-        // Pixels decoded from a PNG have the size its header gave.
+        // Only what the game decodes has a texture, and its pixels have the size its header gave.
+        const int width = texture->width(), height = texture->height();
+        if (width > engine::kMaxPictureSide || height > engine::kMaxPictureSide) __builtin_trap();
         if (SDL_Surface* pixels = texture->surface())
-            if (header && (pixels->w != width || pixels->h != height)) __builtin_trap();
+            if (pixels->w != width || pixels->h != height) __builtin_trap();
         texture->releaseSurface();
     }
     return 0;

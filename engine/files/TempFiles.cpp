@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +40,26 @@ TempFile createTempBeside(const std::string& target) {
     ::flock(t.fd, LOCK_EX);
     ::fchmod(t.fd, 0644);  // a picture like any other, not a private temporary file
     return t;
+}
+
+bool closeDurably(std::FILE* file) {
+    const bool synced = std::fflush(file) == 0 && !std::ferror(file) && ::fsync(::fileno(file)) == 0;
+    const int why = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!synced) errno = why;  // the first failure's reason, not the close's
+    return synced && closed;
+}
+
+bool renameDurably(const std::string& temp, const std::string& target) {
+    if (std::rename(temp.c_str(), target.c_str()) != 0) return false;
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
 }
 
 int sweepStaleTemps(const std::string& dir) {

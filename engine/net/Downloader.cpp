@@ -13,6 +13,7 @@
 #include "engine/base/Trace.h"
 #include "engine/files/TempFiles.h"
 #include "engine/net/InFlight.h"
+#include "engine/net/PartFiles.h"
 #include "engine/net/Transfer.h"
 
 namespace engine {
@@ -53,7 +54,10 @@ public:
 
     ~FileTransfer() override {
         if (file_) std::fclose(file_);
-        if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+        if (!tempPath_.empty()) {
+            ::unlink(tempPath_.c_str());
+            net::releasePart(tempPath_);
+        }
     }
 
 protected:
@@ -66,7 +70,8 @@ protected:
     void done(CURLcode code, long status, const std::string& error) override {
         int result = 0;
         std::string message = error;
-        bool closed = std::fclose(file_) == 0;
+        // Synced before the rename: a power cut must not leave an empty picture in place of the old one.
+        bool closed = closeDurably(file_);
         file_ = nullptr;
         if (writeFailed_ || !closed) {
             result = kDownloadFileError;
@@ -78,10 +83,11 @@ protected:
         } else if (std::string refused = check_ ? check_(tempPath_, contentType()) : ""; !refused.empty()) {
             result = kDownloadRefused;
             message = refused;
-        } else if (std::rename(tempPath_.c_str(), task_.storagePath.c_str()) != 0) {
+        } else if (!renameDurably(tempPath_, task_.storagePath)) {
             result = kDownloadFileError;
             message = "cannot rename to " + task_.storagePath + ": " + std::strerror(errno);
         } else {
+            net::releasePart(tempPath_);
             tempPath_.clear();  // it is the file now
         }
         deliver(std::move(inFlight_), alive_, task_, result, message);
@@ -129,6 +135,7 @@ DownloadTask Downloader::createDownloadFileTask(const std::string& url, const st
                 "cannot create " + temp.path + ": " + std::strerror(errno));
         return task;
     }
+    net::holdPart(temp.path);
     net::startTransfer(std::make_unique<FileTransfer>(task, limits_, alive_, temp.fd, temp.path, check_));
     return task;
 }

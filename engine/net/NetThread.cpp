@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/CurlLibrary.h"
+#include "engine/net/PartFiles.h"
 #include "engine/net/Transfer.h"
 
 // The one network thread: a curl multi loop that runs every transfer at
@@ -118,6 +119,8 @@ struct Network {
             t.detach();
             if (mayLog) log("net: the network thread did not stop within a second; leaving it behind");
         }
+        // What the transfers left behind were writing goes with them.
+        removeHeldParts();
     }
 };
 

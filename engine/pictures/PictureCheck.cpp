@@ -8,26 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/files/RegularFile.h"
+#include "engine/pictures/PictureHeader.h"
 #include "engine/pictures/Texture.h"
 
 namespace engine {
 
 namespace {
-
-// "PNG", "JPG" or "" from the file's first bytes.
-std::string typeOfBytes(const std::string& path, long& size) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "";
-    unsigned char head[8] = {};
-    const std::size_t n = std::fread(head, 1, sizeof head, f);
-    std::fseek(f, 0, SEEK_END);
-    size = std::ftell(f);
-    std::fclose(f);
-    static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n == 8 && std::memcmp(head, png, 8) == 0) return "PNG";
-    if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return "JPG";
-    return "";
-}
 
 // "PNG", "JPG", "other" for any other image type, "" for none or not a picture type.
 std::string typeOfContent(std::string type) {
@@ -43,14 +30,30 @@ std::string typeOfContent(std::string type) {
 }  // namespace
 
 std::string checkPicture(const std::string& path, const std::string& contentType) {
-    long size = -1;
-    const std::string bytes = typeOfBytes(path, size);
+    std::FILE* stream = openRegularStream(path);
+    SDL_RWops* file = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+    if (!file) {
+        if (stream) std::fclose(stream);
+        return "cannot be read";
+    }
+    const Sint64 size = SDL_RWsize(file);
+    const PictureHeader header = readPictureHeader(file);
+    SDL_RWclose(file);
     if (size == 0) return "the body is empty";
     const std::string claimed = typeOfContent(contentType);
     if (claimed == "not a picture") return "not a picture (Content-Type " + contentType + ")";
-    if (bytes.empty()) return "neither a PNG nor a JPEG";
-    if (!claimed.empty() && claimed != bytes)
-        return "a " + bytes + " sent as " + contentType;
+    if (header.kind == PictureKind::None) return "neither a PNG nor a JPEG";
+    const std::string bytes = header.kind == PictureKind::Png ? "PNG" : "JPG";
+    if (!claimed.empty() && claimed != bytes) return "a " + bytes + " sent as " + contentType;
+    // Before anything is decoded: a bomb is refused by what its header claims.
+    if (std::string refused = refusalOf(header); !refused.empty()) return refused;
+    if (header.decodedBytes() > kMaxDownloadedPictureBytes) {
+        char why[128];
+        std::snprintf(why, sizeof why, "%d x %d pixels, %.1f MiB decoded: more than the %zu MiB %s", header.width,
+                      header.height, double(header.decodedBytes()) / (1 << 20), kMaxDownloadedPictureBytes >> 20,
+                      "a downloaded picture may take");
+        return why;
+    }
     std::string why;
     const bool ok = Texture::decodes(path, why);
     // SDL keeps an error buffer per thread and frees it only for its own threads.

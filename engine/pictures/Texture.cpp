@@ -3,95 +3,75 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/files/RegularFile.h"
+#include "engine/pictures/PictureHeader.h"
 
 namespace engine {
 
 namespace {
 
-// True when every chunk of the PNG fits in the file. libpng spins for minutes
-// on a chunk that claims more bytes than the file has (a 346-byte picture whose
-// pixel chunk claimed a gigabyte froze the game), so such a file is not decoded.
-bool pngChunksFit(SDL_RWops* file) {
-    const Sint64 size = SDL_RWsize(file);
-    const Sint64 start = SDL_RWtell(file);
-    Sint64 at = start + 8;  // past the signature
-    bool fits = size > 0;
-    while (fits && at < size) {
-        unsigned char head[8];
-        if (SDL_RWseek(file, at, RW_SEEK_SET) < 0 || SDL_RWread(file, head, 1, 8) != 8) {
-            fits = false;
-            break;
-        }
-        const Sint64 length = (Sint64(head[0]) << 24) | (head[1] << 16) | (head[2] << 8) | head[3];
-        at += 12 + length;  // length, type, data, CRC
-        fits = at <= size;
-        if (std::memcmp(head + 4, "IEND", 4) == 0) break;
+// The file, when it is a regular file (a FIFO at the photo's place must not
+// freeze the game), as SDL reads it; null with SDL's error set otherwise.
+SDL_RWops* openPicture(const std::string& path) {
+    std::FILE* stream = openRegularStream(path);
+    if (!stream) {
+        SDL_SetError("%s", errno == EINVAL ? "not a regular file" : std::strerror(errno));
+        return nullptr;
     }
-    SDL_RWseek(file, start, RW_SEEK_SET);
-    return fits;
+    SDL_RWops* file = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!file) std::fclose(stream);
+    return file;
+}
+
+PictureHeader headerOf(const std::string& path) {
+    SDL_RWops* file = openPicture(path);
+    const PictureHeader header = readPictureHeader(file);
+    if (file) SDL_RWclose(file);
+    return header;
 }
 
 // Only the game's own kinds of picture: a downloaded one is outside input, and
-// SDL_image's other decoders (SVG, TGA, ...) are no business of ours.
+// SDL_image's other decoders (SVG, TGA, ...) are no business of ours. Each is
+// checked before it is decoded: its size within what the game decodes, its
+// parts whole within the file (see PictureHeader.h).
 SDL_Surface* loadPngOrJpeg(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = openPicture(path);
     if (!file) return nullptr;
-    const char* type = IMG_isPNG(file) ? "PNG" : IMG_isJPG(file) ? "JPG" : nullptr;
-    const char* refused = !type ? "neither PNG nor JPEG"
-                          : std::strcmp(type, "PNG") == 0 && !pngChunksFit(file) ? "a PNG chunk runs past the end"
-                                                                                : nullptr;
-    if (refused) {
+    const PictureHeader header = readPictureHeader(file);
+    std::string refused = refusalOf(header);
+    if (refused.empty()) refused = cutOf(file, header.kind);
+    if (!refused.empty()) {
         SDL_RWclose(file);
-        SDL_SetError("%s", refused);
+        SDL_SetError("%s", refused.c_str());
         return nullptr;
     }
-    return IMG_LoadTyped_RW(file, 1, type);
-}
-
-// The CRC-32 of PNG chunks (ISO 3309), bit by bit: it only ever covers a 17-byte header.
-uint32_t pngCrc(const unsigned char* bytes, size_t n) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < n; ++i) {
-        c ^= bytes[i];
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return c ^ 0xFFFFFFFFu;
+    return IMG_LoadTyped_RW(file, 1, header.kind == PictureKind::Png ? "PNG" : "JPG");
 }
 
 }  // namespace
 
 bool Texture::readPngSize(const std::string& fullPath, int& width, int& height) {
-    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
-    if (!f) return false;
-    // Signature, then the IHDR chunk: length, type, 13 bytes of data, CRC.
-    unsigned char h[33];
-    const bool ok = std::fread(h, 1, sizeof h, f) == sizeof h;
-    std::fclose(f);
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!ok || std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
-    // A damaged header must not hand out a made-up size (a huge invisible sprite that takes every touch).
-    const uint32_t crc = (static_cast<uint32_t>(h[29]) << 24) | (h[30] << 16) | (h[31] << 8) | h[32];
-    if (pngCrc(h + 12, 17) != crc) return false;
-    // Width and height: big-endian, bytes 16..23 (the IHDR chunk).
-    auto be32 = [&](int at) {
-        return (static_cast<uint32_t>(h[at]) << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
-    };
-    width = static_cast<int>(be32(16));
-    height = static_cast<int>(be32(20));
-    return width > 0 && height > 0;
+    const PictureHeader header = headerOf(fullPath);
+    if (header.kind != PictureKind::Png || header.width <= 0) return false;
+    width = header.width;
+    height = header.height;
+    return true;
 }
 
 RefPtr<Texture> Texture::fromFile(const std::string& fullPath) {
+    // The size from the header, PNG or JPEG: nothing is decoded before it is drawn.
+    const PictureHeader header = headerOf(fullPath);
+    if (!refusalOf(header).empty()) return nullptr;
     RefPtr<Texture> t(new Texture);
     t->name_ = t->path_ = fullPath;
-    if (readPngSize(fullPath, t->width_, t->height_)) return t;
-    // Not a PNG (a JPEG from the promotion server): decode now to learn the size.
-    if (!t->surface()) return nullptr;
+    t->width_ = header.width;
+    t->height_ = header.height;
     return t;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A picture: its pixel size (read from the PNG header, without decoding), its
+// A picture: its pixel size (read from the PNG or JPEG header, without decoding), its
 // pixels decoded lazily (RGBA32 SDL_Surface) only when the renderer asks, and
 // a slot where the renderer hangs its GPU texture. Needs no renderer, so
 // headless runs never decode a picture they do not draw.
@@ -17,7 +17,8 @@ class Texture : public Ref {
 public:
     using GpuDestroy = void (*)(void* handle);
 
-    // A texture of a picture file (full path); null if the file cannot be read or is no picture.
+    // A texture of a picture file (full path); null if the file cannot be read, is no picture or is
+    // larger than the game decodes (PictureHeader.h).
     static RefPtr<Texture> fromFile(const std::string& fullPath);
     // A texture of pixels made in memory (takes the surface; converted to RGBA32).
     static RefPtr<Texture> fromSurface(const std::string& name, SDL_Surface* surface);

@@ -53,9 +53,10 @@ std::future<std::string> readyResult(std::string why) {
 
 // Writes the PNG without logging (it runs on a worker, and the log and trace
 // belong to the main thread). The picture goes to a new file beside `path`,
-// every write and the close checked, and is renamed over `path` only when
-// whole: a full disk keeps the old photo, and whatever sits at `path` (a link
-// to a file elsewhere, a FIFO) is replaced, never opened or followed.
+// every write, the sync and the close checked, and is renamed over `path`
+// only when whole and on the disk (the folder synced after): a full disk or a
+// power cut keeps the old photo, and whatever sits at `path` (a link to a
+// file elsewhere, a FIFO) is replaced, never opened or followed.
 std::string writePngQuietly(SDL_Surface* frame, const std::string& path) {
     if (!frame) return "no frame";
     TempFile temp = createTempBeside(path);
@@ -69,10 +70,9 @@ std::string writePngQuietly(SDL_Surface* frame, const std::string& path) {
     } else {
         if (IMG_SavePNG_RW(frame, out, 0) != 0) why = IMG_GetError();
         SDL_RWclose(out);  // not the file
-        if (why.empty() && (std::fflush(file) != 0 || std::ferror(file))) why = std::strerror(errno);
     }
-    if (file && std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
-    if (why.empty() && std::rename(temp.path.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (file && !closeDurably(file) && why.empty()) why = std::strerror(errno);
+    if (why.empty() && !renameDurably(temp.path, path)) why = std::strerror(errno);
     if (!why.empty()) ::unlink(temp.path.c_str());
     return why;
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +161,31 @@ TEST_F(HttpDownloaderTest, NoCallbackOnceTheDownloaderIsGoneOrTheNetworkStops) {
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(fs::exists(dir / "b.jpg"));
     for (const auto& name : filesInDir()) EXPECT_EQ(name.find(".part-"), std::string::npos) << name;
+}
+
+// The network thread is left behind at exit when it does not stop within a
+// second; a transfer it still held (here a picture still being checked) never
+// removed its temporary file, so every normal exit in that moment left one.
+TEST_F(HttpDownloaderTest, ATransferLeftBehindAtExitLeavesNoTemporaryFile) {
+    static std::atomic<bool> checking{false};
+    checking = false;
+    Downloader d;
+    d.setFileCheck([](const std::string&, const std::string&) {
+        checking = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return std::string();
+    });
+    d.createDownloadFileTask(server.url("/pic.jpg"), (dir / "gameName0.jpg").string());
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!checking && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(checking);
+    HttpClient::instance().shutdown();  // gives up on the thread after a second
+    for (const auto& name : filesInDir()) EXPECT_EQ(name.find(".part-"), std::string::npos) << name;
+    // The thread left behind ends its transfer (a failure nobody hears): not in the next test.
+    end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (MainThread::pending() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 TEST_F(HttpDownloaderTest, TaskCreationIsTraced) {

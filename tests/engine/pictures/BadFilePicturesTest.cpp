@@ -3,13 +3,18 @@
 // and one "picture" miss; one whose header reads but whose pixels do not is
 // logged once when first drawn and draws nothing. A good picture beside them
 // still draws.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/pictures/PictureCheck.h"
+#include "engine/pictures/PictureHeader.h"
 #include "engine/pictures/TextureCache.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -120,7 +125,7 @@ TEST_F(BadFilePictures, CutAndFlippedPngsStayInertAndAreToldOnce) {
             director().stepFrame();
             renderer.renderFrame();
         }
-        EXPECT_EQ(decodeLogs(file), d.pixelsRead ? 0 : 1);
+        EXPECT_EQ(decodeLogs(file), d.headerReads && !d.pixelsRead ? 1 : 0);  // a miss is not told twice
         a->removeFromParent();
         b->removeFromParent();
     }
@@ -162,6 +167,62 @@ TEST_F(BadFilePictures, OtherKindsOfFileUnderAPngNameAreMisses) {
         EXPECT_EQ(Sprite::create(c.file)->texture(), nullptr);
         EXPECT_TRUE(missed("picture", c.file));
     }
+}
+
+// A JPEG's size now comes from its header too (it was decoded whole to learn
+// it), and nothing is decoded that its header says is larger than the game
+// decodes or that is cut short: SDL_image decoded half a JPEG, grey below the
+// cut, with only a warning from libjpeg, and a small PNG claiming a huge size
+// whole.
+TEST_F(BadFilePictures, PicturesAreCheckedByTheirHeaderBeforeTheyAreDecoded) {
+    SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 64 * 48; ++i) static_cast<Uint32*>(drawn->pixels)[i] = Uint32(i * 2654435761u);
+    IMG_SaveJPG(drawn, (dir / "whole.jpg").c_str(), 90);
+    SDL_FreeSurface(drawn);
+    const std::string jpeg = readAll(dir / "whole.jpg");
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, kMaxPictureSide + 4, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(line, (dir / "wide.png").c_str());
+    SDL_FreeSurface(line);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        bool headerReads;
+        bool pixelsRead;
+    };
+    const Case cases[] = {
+        {"whole.jpg", jpeg, true, true},
+        {"half.jpg", jpeg.substr(0, jpeg.size() / 2), true, false},
+        {"no-end.jpg", jpeg.substr(0, jpeg.size() - 2), true, false},
+        {"stray.jpg", jpeg.substr(0, 2) + "stray" + jpeg.substr(2), false, false},
+        {"wide.png", readAll(dir / "wide.png"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(dir / c.file, std::ios::binary) << c.bytes;
+        RefPtr<Texture> t = Texture::fromFile((dir / c.file).string());
+        ASSERT_EQ(t != nullptr, c.headerReads);
+        if (!t) continue;
+        EXPECT_EQ(t->width(), 64);
+        EXPECT_EQ(t->height(), 48);
+        EXPECT_FALSE(t->isDecoded());
+        EXPECT_EQ(t->surface() != nullptr, c.pixelsRead);
+    }
+}
+
+// Nothing but a regular file is opened as a picture: opening a FIFO waits for
+// a writer (one at the photo's place would freeze the game when it is shown).
+TEST_F(BadFilePictures, AFifoAtAPicturesPlaceIsNoPictureAndNothingWaits) {
+    const std::string fifo = (dir / "GalleryImageName.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        const bool none = !Texture::fromFile(fifo) && checkPicture(fifo, "image/png") != "";
+        ::_exit(none ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it waited, or took the FIFO for a picture";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/InFlight.h"
+#include "engine/pictures/PictureHeader.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/support/TestHttpServer.h"
 #include "promotion/FeedAddresses.h"
@@ -33,17 +34,24 @@ using Reply = TestHttpServer::Reply;
 const char* kLinksPath = "/PromoApps/FullScreenAds.xml";
 
 // The bytes of a real picture (downloads are kept only when they decode): a
-// PNG `width` pixels wide, so each is told apart by its size.
-std::string picture(int width) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_RGBA32);
+// PNG `width` pixels wide, so each is told apart by its size (a JPEG with `jpeg`).
+std::string picture(int width, int height = 1, bool jpeg = false) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < height; ++y)  // some detail, so a JPEG's scan is more than a few bytes
+        for (int x = 0; x < width; ++x)
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = Uint32(x * 2654435761u ^ y * 40503u);
     const fs::path at = fs::temp_directory_path() / ("wedding-picture-" + std::to_string(::getpid()) + ".png");
-    IMG_SavePNG(s, at.c_str());
+    if (jpeg)
+        IMG_SaveJPG(s, at.c_str(), 90);
+    else
+        IMG_SavePNG(s, at.c_str());
     SDL_FreeSurface(s);
     std::ifstream in(at, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     fs::remove(at);
     return bytes;
 }
+std::string half(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
 const char* kMorePath = "/feed/more.xml";
 
 class PromotionTest : public harness::GameTest {
@@ -213,7 +221,14 @@ TEST_F(PromotionTest, BrokenPicturesLeaveNoPartialFileAndWriteTheErrorKeys) {
         {200, "<html><body>Sign in to the hotel's network</body></html>", Mode::Normal, {"Content-Type: text/html"}},
         {200, png, Mode::Normal, {"Content-Type: text/html"}},
         {200, png, Mode::Normal, {"Content-Type: image/jpeg"}},
-        {200, png.substr(0, png.size() / 2)},
+        {200, half(png)},
+        // A picture wider than the game decodes, and one whose pixels would
+        // take 17.6 MiB: a small file can claim a gigabyte (the check decoded
+        // a 16000 x 16000 bomb whole and kept it).
+        {200, picture(engine::kMaxPictureSide + 4)},
+        {200, picture(4096, 1124)},
+        // Half a JPEG decodes, grey below the cut, with only a warning from libjpeg.
+        {200, half(picture(64, 64, true))},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(std::to_string(fault.status) + " " + fault.body.substr(0, 20) +
