@@ -1,5 +1,6 @@
 #include "app/input/Recorder.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -59,10 +60,9 @@ std::string Recorder::inputLine(const ScriptCommand& c) {
     }
 }
 
-void Recorder::writeHeader(const std::string& text, const std::vector<ScriptCommand>& leadingSets) {
+void Recorder::writeHeader(const std::string& text) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) writeLine("# " + line);
-    for (const ScriptCommand& c : leadingSets) writeLine(formatCommand(c));
 }
 
 void Recorder::input(const ScriptCommand& c) {
@@ -75,16 +75,16 @@ void Recorder::finish() {
     if (!file_) return;
     if (framesSinceInput_ > 0) writeLine(waitLine(framesSinceInput_, frameSec_));
     framesSinceInput_ = 0;
-    std::fclose(file_);
+    if (std::fclose(file_) != 0 && error_ == 0) error_ = errno ? errno : EIO;
     file_ = nullptr;
 }
 
 void Recorder::writeLine(const std::string& line) {
-    if (!file_) return;
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    // A run that crashes still leaves what it recorded (a bug report).
-    std::fflush(file_);
+    if (!file_ || error_ != 0) return;
+    errno = 0;
+    // Flushed: a run that crashes still leaves what it recorded (a bug report).
+    if (std::fputs(line.c_str(), file_) < 0 || std::fputc('\n', file_) == EOF || std::fflush(file_) != 0)
+        error_ = errno ? errno : EIO;
 }
 
 }  // namespace wedding

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "app/input/Script.h"
 
@@ -22,8 +21,12 @@ public:
 
     // False when the file could not be created.
     bool isOpen() const { return file_ != nullptr; }
-    // Writes `text` as comment lines (how to replay) and the `set` lines applied before start-up.
-    void writeHeader(const std::string& text, const std::vector<ScriptCommand>& leadingSets);
+    // The errno of the first write the file did not take (a full disk, /dev/full), 0 while every line
+    // went in; the close counts too.
+    int error() const { return error_; }
+    // Writes `text` as comment lines (how to replay); the `set` lines applied before start-up follow
+    // as input().
+    void writeHeader(const std::string& text);
     // One input issued before the next frame: down, move, up, cancel (at a point), key back,
     // background, foreground or set.
     void input(const ScriptCommand& command);
@@ -41,6 +44,7 @@ private:
     void writeLine(const std::string& line);
 
     std::FILE* file_ = nullptr;
+    int error_ = 0;
     double frameSec_;
     long long framesSinceInput_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/input/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,17 +49,16 @@ std::string pointText(const ScriptPoint& p) {
 
 }  // namespace
 
-std::optional<Script> parseScript(const std::string& text, std::string& error) {
-    Script script;
-    std::istringstream in(text);
-    std::string raw;
-    int lineNo = 0;
-    auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(lineNo) + ": " + why + ": " + raw;
-        return std::nullopt;
-    };
-    while (std::getline(in, raw)) {
-        ++lineNo;
+bool ScriptReader::next(ScriptCommand& out) {
+    while (error_.empty() && at_ < text_.size()) {
+        const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+        const std::string raw(text_.substr(at_, end - at_));
+        at_ = end + 1;
+        const int lineNo = line_++;
+        auto fail = [&](const std::string& why) {
+            error_ = "line " + std::to_string(lineNo) + ": " + why + ": " + raw;
+            return false;
+        };
         std::string line = raw.substr(0, raw.find('#'));
         std::istringstream words(line);
         std::vector<std::string> w;
@@ -105,8 +105,8 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
             // A string value may hold spaces: take the rest of the line.
             size_t pos = line.find(w[2], line.find(w[1]) + w[1].size()) + w[2].size();
             size_t start = line.find_first_not_of(" \t", pos);
-            size_t end = line.find_last_not_of(" \t\r");
-            c.value = line.substr(start, end - start + 1);
+            size_t last = line.find_last_not_of(" \t\r");
+            c.value = line.substr(start, last - start + 1);
             double number;
             if (c.type == "bool") {
                 if (c.value != "true" && c.value != "false") return fail("bool value must be true or false");
@@ -122,7 +122,19 @@ std::optional<Script> parseScript(const std::string& text, std::string& error) {
             return fail("unknown command '" + op + "'");
         }
         if (i != w.size()) return fail("unexpected words after the command");
-        script.commands.push_back(std::move(c));
+        out = std::move(c);
+        return true;
+    }
+    return false;
+}
+
+std::optional<Script> parseScript(const std::string& text, std::string& error) {
+    Script script;
+    ScriptReader reader(text);
+    for (ScriptCommand c; reader.next(c);) script.commands.push_back(std::move(c));
+    if (!reader.error().empty()) {
+        error = reader.error();
+        return std::nullopt;
     }
     return script;
 }

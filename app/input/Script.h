@@ -3,8 +3,10 @@
 // Points are design units or "@name" / "@parent/child" (resolved when the
 // command runs, against the running scene). See README "Input script".
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wedding {
@@ -28,6 +30,29 @@ struct ScriptCommand {
 
 struct Script {
     std::vector<ScriptCommand> commands;
+};
+
+// Reads a script's commands one at a time, straight from its text (never
+// copied): a script may be 64 MiB, and all its commands held at once took
+// thirty times its size.
+class ScriptReader {
+public:
+    // Reads `text` (which must outlive the reader) from byte `from`, the start of line `line`.
+    explicit ScriptReader(std::string_view text, std::size_t from = 0, int line = 1)
+        : text_(text), at_(from), line_(line) {}
+    // The next command into `out`; false at the end of the text, or at a line that is no
+    // command (then error() says "line N: ...").
+    bool next(ScriptCommand& out);
+    const std::string& error() const { return error_; }
+    // Where the line after the last one read begins, and its number.
+    std::size_t offset() const { return at_; }
+    int line() const { return line_; }
+
+private:
+    std::string_view text_;
+    std::size_t at_;
+    int line_;
+    std::string error_;
 };
 
 // Parses a script; on error returns nullopt and sets `error` to "line N: ...".

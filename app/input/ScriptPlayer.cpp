@@ -21,7 +21,14 @@ void ScriptPlayer::append(const std::vector<ScriptCommand>& commands) {
     commands_.insert(commands_.end(), commands.begin(), commands.end());
 }
 
+void ScriptPlayer::play(std::shared_ptr<const std::string> text, std::size_t from, int line) {
+    text_ = std::move(text);
+    reader_.emplace(*text_, from, line);
+}
+
 void ScriptPlayer::clear() {
+    reader_.reset();
+    text_.reset();
     commands_.clear();
     micro_.clear();
     waitFrames_ = 0;
@@ -38,10 +45,18 @@ void ScriptPlayer::applySet(const ScriptCommand& c) {
         store.setString(c.key, c.value);
 }
 
-void ScriptPlayer::applyLeadingSets(std::vector<ScriptCommand>& commands) {
-    size_t n = 0;
-    while (n < commands.size() && commands[n].op == ScriptOp::Set) applySet(commands[n++]);
-    commands.erase(commands.begin(), commands.begin() + static_cast<long>(n));
+bool ScriptPlayer::nextCommand(ScriptCommand& out) {
+    if (reader_) {
+        if (reader_->next(out)) return true;
+        error_ = reader_->error();  // none: it was read whole before
+        reader_.reset();
+        text_.reset();
+        if (!error_.empty()) return false;
+    }
+    if (commands_.empty()) return false;
+    out = std::move(commands_.front());
+    commands_.pop_front();
+    return true;
 }
 
 bool ScriptPlayer::resolve(const ScriptPoint& p, int line, engine::Vec2& out) {
@@ -121,10 +136,8 @@ bool ScriptPlayer::beforeFrame(double frameSec) {
             return true;
         }
         if (micro_.empty()) {
-            if (commands_.empty() || !error_.empty()) return false;
-            ScriptCommand next = commands_.front();
-            commands_.pop_front();
-            if (!expand(next, frameSec)) return false;
+            ScriptCommand next;
+            if (!error_.empty() || !nextCommand(next) || !expand(next, frameSec)) return false;
             continue;
         }
         Micro m = micro_.front();

@@ -7,10 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "app/input/ScriptFile.h"
 #include "app/run/DataFolders.h"
@@ -33,10 +32,21 @@ constexpr int kGoOn = -1;
 // What the start-up steps hand on to each other.
 struct Start {
     std::unique_ptr<Session> session;
-    std::vector<ScriptCommand> leadingSets;  // the script's leading `set` lines, applied before the launch
-    std::vector<ScriptCommand> commands;     // the rest of the script, played
+    // The input script's text, kept once: its leading `set` lines, applied before the launch, end
+    // at byte `playedFrom` (line `playedLine`); the rest is played.
+    std::shared_ptr<const std::string> script;
+    std::size_t playedFrom = 0;
+    int playedLine = 1;
     std::string assetRoot;
 };
+
+// Calls `f` with each of the script's leading `set` commands.
+template <class F>
+void forEachLeadingSet(const Start& start, F&& f) {
+    if (!start.script) return;
+    ScriptReader reader(std::string_view(*start.script).substr(0, start.playedFrom));
+    for (ScriptCommand c; reader.next(c);) f(c);
+}
 
 // Says why the options or the script cannot be run.
 int usage(const std::string& message) {
@@ -44,18 +54,25 @@ int usage(const std::string& message) {
     return kExitUsage;
 }
 
+// The script is read whole and checked a command at a time (an error at a line ends the run
+// before it starts), but only its text is kept: the player reads its commands again as they
+// come due.
 int readScript(Start& start) {
     const std::string& path = start.session->options.scriptFile;
     if (path.empty()) return kGoOn;
-    std::string text, error;
-    std::optional<Script> script;
-    if (readScriptFile(path, text, error)) script = parseScript(text, error);
-    if (!script) return usage("script " + path + ": " + error);
-    std::vector<ScriptCommand>& commands = script->commands;
-    auto firstPlayed = commands.begin();
-    while (firstPlayed != commands.end() && firstPlayed->op == ScriptOp::Set) ++firstPlayed;
-    start.leadingSets.assign(commands.begin(), firstPlayed);
-    start.commands.assign(firstPlayed, commands.end());
+    auto text = std::make_shared<std::string>();
+    std::string error;
+    if (!readScriptFile(path, *text, error)) return usage("script " + path + ": " + error);
+    ScriptReader reader(*text);
+    bool leading = true;
+    for (ScriptCommand c; reader.next(c);) {
+        leading = leading && c.op == ScriptOp::Set;
+        if (!leading) continue;
+        start.playedFrom = reader.offset();
+        start.playedLine = reader.line();
+    }
+    if (!reader.error().empty()) return usage("script " + path + ": " + reader.error());
+    start.script = std::move(text);
     start.session->hasScript = true;
     return kGoOn;
 }
@@ -99,7 +116,9 @@ int openRecording(Start& start) {
     if (path.empty()) return kGoOn;
     s.recorder = std::make_unique<Recorder>(path, engine::Director::instance().animationInterval());
     if (!s.recorder->isOpen()) return usage("cannot write the recording " + path);
-    s.recorder->writeHeader(recordingHeader(s.options), start.leadingSets);
+    s.recorder->writeHeader(recordingHeader(s.options));
+    forEachLeadingSet(start, [&s](const ScriptCommand& c) { s.recorder->input(c); });
+    if (outputFailure(s.outputs()) >= 0) return kExitUsage;  // /dev/full, a full disk: said in its line
     s.player.setInputObserver([&s](const ScriptCommand& c) { s.recorder->input(c); });
     return kGoOn;
 }
@@ -123,7 +142,7 @@ int setUpEngine(Start& start) {
 
 int queueInput(Start& start) {
     Session& s = *start.session;
-    s.player.append(start.commands);
+    if (start.script) s.player.play(start.script, start.playedFrom, start.playedLine);
     if (s.options.autoplay) {
         auto say = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         s.autoplay = std::make_unique<Autoplay>(*s.story, s.player, say);
@@ -135,7 +154,7 @@ int queueInput(Start& start) {
 // The settings store, the script's leading sets applied to it.
 void openSettingsWithSets(Start& start) {
     openSettings(start.session->options);
-    ScriptPlayer::applyLeadingSets(start.leadingSets);
+    forEachLeadingSet(start, ScriptPlayer::applySet);
 }
 
 int openGame(Start& start) {

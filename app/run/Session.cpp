@@ -80,7 +80,7 @@ void Session::afterFrame(bool headless) {
 }
 
 int Session::stopStatus(long long framesRun) {
-    if (int status = stopRequested(options.traceFile); status >= 0) return status;
+    if (int status = stopRequested(outputs()); status >= 0) return status;
     Director& director = Director::instance();
     // The monkey opens the game again when it quits.
     if (monkey) monkey->relaunchIfEnded();
@@ -101,13 +101,21 @@ int Session::stopStatus(long long framesRun) {
     return -1;
 }
 
+RunOutputs Session::outputs() const {
+    return {options.traceFile, options.recordFile, recorder ? recorder->error() : 0};
+}
+
 int Session::finish(int code) {
     if (monkey) std::fprintf(stderr, "%s\n", monkey->summary().c_str());
+    // A recording or a trace whose last lines did not go in (its final wait, the exit event) is
+    // no success: the run ends with 2 and its line.
     if (recorder) recorder->finish();
+    if (outputFailure(outputs()) >= 0 && code == 0) code = kExitUsage;
     engine::deliverCaptures(true);
     renderer.reset();
     display.reset();
     shutDown(code);
+    if (outputFailure(outputs()) >= 0 && code == 0) code = kExitUsage;
     return code;
 }
 

@@ -15,6 +15,7 @@
 #include "app/input/Script.h"
 #include "app/input/ScriptPlayer.h"
 #include "app/run/Options.h"
+#include "app/run/StopRequests.h"
 #include "engine/base/Types.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -54,8 +55,11 @@ struct Session {
     void afterFrame(bool headless);
     // Why the run must stop now, if it must: a status, or -1 to go on.
     int stopStatus(long long framesRun);
-    // After the last frame: what the run owes its files, then the engine shut down; returns `code`.
+    // After the last frame: what the run owes its files, then the engine shut down; returns `code`,
+    // or 2 when the trace or the recording did not take their last lines.
     int finish(int code);
+    // The trace and the recording, and how the recording's writes went.
+    RunOutputs outputs() const;
 
 private:
     void writeShot();

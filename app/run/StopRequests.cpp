@@ -37,17 +37,22 @@ void installStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int stopRequested(const std::string& tracePath) {
+int stopRequested(const RunOutputs& outputs) {
     if (g_signal == SIGINT) return kExitInterrupted;
     if (g_signal == SIGTERM) return kExitTerminated;
-    if (int err = engine::trace::fileError(); err != 0) {
-        static bool said = false;
-        if (!said) std::fprintf(stderr, "wedding: cannot write the trace file %s (%s)\n", tracePath.c_str(),
-                                std::strerror(err));
+    return outputFailure(outputs);
+}
+
+int outputFailure(const RunOutputs& outputs) {
+    static bool traceSaid = false, recordingSaid = false;
+    auto say = [](bool& said, const char* what, const std::string& path, int err) {
+        if (!said) std::fprintf(stderr, "wedding: cannot write %s %s (%s)\n", what, path.c_str(), std::strerror(err));
         said = true;
-        return kExitUsage;
-    }
-    return -1;
+    };
+    const int traceError = engine::trace::fileError();
+    if (traceError != 0) say(traceSaid, "the trace file", outputs.tracePath, traceError);
+    if (outputs.recordError != 0) say(recordingSaid, "the recording", outputs.recordPath, outputs.recordError);
+    return traceError != 0 || outputs.recordError != 0 ? kExitUsage : -1;
 }
 
 }  // namespace wedding

@@ -94,7 +94,13 @@ bool openFile(const std::string& path) {
 
 int fileError() { return state().fileErrno; }
 
-void closeFile() { state().file.close(); }
+void closeFile() {
+    State& s = state();
+    if (!s.file.is_open()) return;
+    errno = 0;
+    s.file.close();
+    if (s.file.fail() && s.fileErrno == 0) s.fileErrno = errno ? errno : EIO;
+}
 
 void setObserver(std::function<void(const Event&)> observer) { state().observer = std::move(observer); }
 

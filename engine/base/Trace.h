@@ -48,7 +48,8 @@ void setClock(std::function<double()> clock);
 // Writes the JSON lines to `path` (truncating it). Returns false if it cannot be opened.
 bool openFile(const std::string& path);
 void closeFile();
-// The errno of the first line the file did not take (a full disk, /dev/full), 0 while every line went in.
+// The errno of the first line the file did not take (a full disk, /dev/full), 0 while every line went in;
+// the close counts too.
 int fileError();
 
 // Keeps events in memory (tests); clearMemory empties it.

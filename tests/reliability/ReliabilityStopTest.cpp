@@ -1,9 +1,9 @@
 // How a run ends from outside: every usage error with status 2 and one line
 // (not the parser's own codes 104 to 114; --seconds nan must not run for ever,
-// --script /dev/zero not read until memory runs out, a trace to /dev/full not
-// end 0 in silence), SIGINT / SIGTERM ending even a headless run that draws
-// frames (SDL makes them quit events such a run never reads), and SIGKILL in
-// the middle of a download.
+// --script /dev/zero not read until memory runs out, a trace or a recording to
+// /dev/full or to a disk that fills not end 0 in silence), SIGINT / SIGTERM
+// ending even a headless run that draws frames (SDL makes them quit events
+// such a run never reads), and SIGKILL in the middle of a download.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/support/SmallDisk.h"
 #include "engine/support/TestHttpServer.h"
 #include "support/Program.h"
 
@@ -61,6 +62,8 @@ TEST(ReliabilityStop, EveryUsageErrorIsStatusTwoWithOneLine) {
         "--headless --script /dev/zero",
         "--headless --script " + (dir / "long.script").string(),
         "--headless",
+        // It ended 0 with an empty file.
+        "--headless --seconds 1 --record /dev/full",
     };
     for (const std::string& args : cases) {
         SCOPED_TRACE(args);
@@ -77,6 +80,28 @@ TEST(ReliabilityStop, EveryUsageErrorIsStatusTwoWithOneLine) {
     for (const std::string& line : full.errLines) said += line.find("cannot write the trace file /dev/full") != std::string::npos;
     EXPECT_EQ(said, 1);
     EXPECT_EQ(runArgs("--help", dir).status, 0);
+}
+
+// A recording that stops taking lines half-way (a disk that fills during the
+// run) ended 0, the file cut short without a word.
+TEST(ReliabilityStop, ARecordingOnADiskThatFillsEndsTheRunWithTwoAndOneLine) {
+    const fs::path dir = scratch("record-full");
+    const engine::test::SmallDisk disk(dir / "small", "size=16k");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why() << ": /dev/full above is the recording's whole-file case";
+    std::string script;
+    for (int i = 0; i < 1000; ++i) script += "tap 100 " + std::to_string(100 + i % 400) + "\nwait 0.1\n";
+    std::ofstream(dir / "taps.script") << script;
+    const fs::path recording = disk.path() / "taps.recorded";
+    const Ended e = runArgs("--headless --script " + (dir / "taps.script").string() + " --record " +
+                                recording.string() + " --data-dir " + (dir / "data").string(),
+                            dir);
+    EXPECT_EQ(e.status, 2);
+    int said = 0;
+    for (const std::string& line : e.errLines)
+        said += line.find("cannot write the recording " + recording.string() + " (No space left on device)") !=
+                std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_GT(fs::file_size(recording), 0u);  // what went in stays: the run's start
 }
 
 TEST(ReliabilityStop, SigintAndSigtermEndAHeadlessRunWithItsExitEvent) {
