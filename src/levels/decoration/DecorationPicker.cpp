@@ -147,7 +147,9 @@ void GamePlaySceneDecoration::dropDecoration() {
     music_.disableSceneTouch();
     music_.stopAllEffect();
     item_.arm(false);
+    // The drop place shows only while its design is dragged, whatever the kind.
     for (Node* hand : handP_) hand->setVisible(false);
+    for (Node* place : rubDum_) place->setVisible(false);
     selecItem_->runAction(seq(moveTo(0.25, kItemAway), call([this] {
                                   selecItem_->setVisible(false);
                                   music_.enableSceneTouch();

@@ -71,6 +71,8 @@ private:
         engine::Sprite* face = nullptr;
         const char* pictureFolder;  // the tool's picture for item n is this + (n + 1) + ".png"
         engine::RefPtr<engine::Action> pulse;  // the tool's endless "take me" pulse
+        // An item of its category is chosen and not yet rubbed in: the tool has something to put on.
+        bool waiting = false;
     };
 
     // ---- set-up and the order of touch checks (GamePlaySceneMakeUp.cpp) ----
@@ -103,6 +105,8 @@ private:
     const Tool* toolFor(int category) const;
     // Picture, the other tools away, to the rest point, the face sprite cleared, pulsing.
     void prepareTool(Tool& tool, int number);
+    // What answers is what the child sees: a tool is armed exactly while it shows at the rest point.
+    void showTool(Tool& tool, bool shown);
     // The tool pulses (replacing an earlier pulse, so two never fight over its scale).
     void pulse(Tool& tool);
     // The tool moves over its area: the colour comes in a little, and the last move finishes it.

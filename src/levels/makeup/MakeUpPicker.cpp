@@ -21,9 +21,9 @@ void GamePlaySceneMakeUp::selectCategory(int category) {
     music_.playEffect(kClick);
     for (Node* tool : {static_cast<Node*>(eyeMakeUp_), static_cast<Node*>(blushTool_), static_cast<Node*>(lipStick_)})
         tool->runAction(moveTo(0.25, kToolRest));
-    // Earrings and lenses need no tool: the tools stay armed as they were.
-    if (Tool* chosen = toolFor(category))
-        for (Tool& t : tools_) t.task.arm(&t == chosen);
+    // The button's own tool shows at the rest point, if an item of its kind waits
+    // to be rubbed in, and the others go: earrings and lenses need none.
+    for (Tool& t : tools_) showTool(t, t.category == category && t.waiting);
     picker_.openCategory(category);
 }
 

@@ -31,12 +31,9 @@ void GamePlaySceneMakeUp::setUpTools() {
     };
     for (int k = 0; k < 3; ++k) {
         const Row& row = rows[k];
-        // On purpose the tool's own box decides, shown or not, chosen or not: a
-        // category button arms its tool and sends it to the rest point before
-        // any item is chosen. (A dialog over it still takes its touches.)
+        // Only a tool the child sees answers: it is shown, and armed, while an item of its kind waits.
         DragTask task({.node = row.tool,
                        .target = root_->find(row.area),
-                       .hitShownOrNot = true,
                        .home = kToolRest,
                        .picked =
                            [this, k] {
@@ -77,12 +74,16 @@ Node* GamePlaySceneMakeUp::areaOf(int category) const {
 
 void GamePlaySceneMakeUp::prepareTool(Tool& tool, int number) {
     tool.tool->setTexture(tool.pictureFolder + std::to_string(number + 1) + ".png");
-    for (Tool& other : tools_)
-        if (&other != &tool) other.tool->setVisible(false);
-    tool.tool->setVisible(true);
+    tool.waiting = true;
+    for (Tool& other : tools_) showTool(other, &other == &tool);
     tool.tool->runAction(moveTo(kToRestSec, kToolRest));
     tool.face->setOpacity(0);
     pulse(tool);
+}
+
+void GamePlaySceneMakeUp::showTool(Tool& tool, bool shown) {
+    tool.tool->setVisible(shown);
+    tool.task.arm(shown);
 }
 
 void GamePlaySceneMakeUp::pulse(Tool& tool) {
@@ -109,6 +110,7 @@ void GamePlaySceneMakeUp::finishTool(Tool& tool) {
     playVoice();
     sparkle();
     tool.task.finish();
+    tool.waiting = false;
     switch (tool.category) {
         case Lipstick: {
             // The rubbed-in colour now lives in the lips themselves.
@@ -120,10 +122,12 @@ void GamePlaySceneMakeUp::finishTool(Tool& tool) {
         }
         default: tool.face->setOpacity(255); break;
     }
-    Sprite* toolSprite = tool.tool;
-    toolSprite->runAction(moveTo(kBackToRestSec, kToolRest));
+    tool.tool->runAction(moveTo(kBackToRestSec, kToolRest));
     girlTimeline_->play("ani", true);
-    runAction(seq(wait(kBackToRestSec), call([toolSprite] { toolSprite->setVisible(false); }),  //
+    // (Unless another item of its kind has been chosen meanwhile: then the tool stays for it.)
+    runAction(seq(wait(kBackToRestSec), call([this, &tool] {
+                      if (!tool.waiting) showTool(tool, false);
+                  }),
                   wait(kHappySec), call([this] { girlBreathing(); })));
 }
 

@@ -341,9 +341,32 @@ TEST_F(DecorationTest, ADesignDroppedOnAnotherKindsPlaceIsNotAppliedAndFliesAway
     EXPECT_TRUE(setting("touchState", false));
     EXPECT_FALSE(shown("selecItem"));
     EXPECT_TRUE(level->categoryPending(0));
-    EXPECT_TRUE(shown("rubDum0")) << "its own place waits for it";
+    EXPECT_FALSE(shown("rubDum0")) << "its own place goes with the drag";
     EXPECT_TRUE(events("setting", "key", "MakeUpThing0").empty());
     EXPECT_EQ(picture(node("vase1")), "Level3/vase.png");
+}
+
+// A drop place shows only while its design is dragged: let go away from it,
+// it goes, whatever the kind, also one already put up (it stayed through done
+// and under the popup).
+TEST_F(DecorationTest, TheDropPlaceGoesWhenTheDragEnds) {
+    toPicker();
+    for (int c = 0; c < 4; ++c) choose(c, c + 1, c);
+    for (int c : {0, 2}) {
+        SCOPED_TRACE(c);
+        tap("btn" + std::to_string(c + 1));
+        down(slot(0));
+        stepFrames(1);
+        EXPECT_TRUE(shown("rubDum" + std::to_string(c))) << "it shows where the design goes";
+        move(Vec2(860, 600));
+        stepFrames(1);
+        up(Vec2(860, 600));
+        step(0.5);
+        EXPECT_FALSE(shown("rubDum" + std::to_string(c)));
+    }
+    tap("doneBtn");
+    step(2.5);
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(shown("rubDum" + std::to_string(c))) << "under the popup, place " << c;
 }
 
 TEST_F(DecorationTest, TheDoneButtonComesWithTheFourthKindAndEndsTheLevel) {

@@ -103,27 +103,54 @@ TEST_F(MakeUpTest, PagesWrapAndTheCategoryKeepsThePage) {
     EXPECT_EQ(picture(picker().item(2, 1, 0)), "makeUp/item_2/small/5.png") << "numbered from 1 across pages";
 }
 
-TEST_F(MakeUpTest, CategoryButtonsArmOnlyTheirOwnTool) {
-    struct Case {
-        int button;
-        bool eye, lip, blush;
+// What answers is what the child sees: a category button shows its own tool at
+// the rest point once an item of it is chosen, and hides the others; only the
+// shown tool is picked up, and with nothing chosen none shows and none answers.
+TEST_F(MakeUpTest, OnlyTheToolShownAtTheRestPointAnswers) {
+    auto shown = [this] {
+        std::vector<int> out;
+        for (int tool : {0, 2, 3})
+            if (level->toolOf(tool)->isVisible()) out.push_back(tool);
+        return out;
     };
-    // Earrings and lenses keep whatever tool was armed.
-    const Case cases[] = {{0, true, false, false}, {1, true, false, false}, {2, false, true, false},
-                          {4, false, true, false}, {3, false, false, true}, {1, false, false, true}};
-    for (const auto& c : cases) {
-        for (int tool : {0, 2, 3}) level->toolOf(tool)->setPosition(800, 600);
-        openCategory(c.button);
+    auto rubNothingIn = [this](int category) {
+        clearEvents();
+        rub(category, Level::kRubsToFinish + 1);
+        up(areaCentre(category));
+        EXPECT_FALSE(level->eyeDragging() || level->lipDragging() || level->blushDragging());
+        EXPECT_TRUE(events("effect", "file", "sounds/makeUp/rubbing-sound.mp3").empty());
+        EXPECT_TRUE(events("effect", "file", "sounds/completion.mp3").empty());
+    };
+    {
+        SCOPED_TRACE("eye shadow with no colour chosen");
+        openCategory(0);
         step(0.3);
-        SCOPED_TRACE("button " + std::to_string(c.button));
-        EXPECT_EQ(level->eyeArmed(), c.eye);
-        EXPECT_EQ(level->lipArmed(), c.lip);
-        EXPECT_EQ(level->blushArmed(), c.blush);
-        for (int tool : {0, 2, 3}) EXPECT_EQ(level->toolOf(tool)->position(), Level::kToolRest) << "tool " << tool;
+        EXPECT_EQ(shown(), std::vector<int>{});
+        rubNothingIn(0);
+        EXPECT_EQ(opacity(0), 0) << "no default shadow";
     }
-    // Armed is all a pick-up asks, chosen item or not.
-    down(Level::kToolRest);
-    EXPECT_TRUE(level->blushDragging());
+    choose(2, 0);
+    step(timing::kGateAfterLandingSec);
+    EXPECT_EQ(shown(), std::vector<int>{2});
+    for (int button : {3, 1, 4, 0}) {
+        SCOPED_TRACE("the lipstick chosen, then button " + std::to_string(button));
+        openCategory(button);
+        step(0.3);
+        EXPECT_EQ(shown(), std::vector<int>{}) << "the lipstick goes";
+        rubNothingIn(button == 3 ? 3 : 2);
+        EXPECT_EQ(opacity(3), 0) << "the cheeks take nothing";
+        EXPECT_EQ(opacity(2), 0);
+    }
+    {
+        SCOPED_TRACE("back to the lipstick");
+        openCategory(2);
+        step(0.3);
+        EXPECT_EQ(shown(), std::vector<int>{2});
+        for (int tool : {0, 2, 3}) EXPECT_EQ(level->toolOf(tool)->position(), Level::kToolRest) << "tool " << tool;
+        rub(2, Level::kRubsToFinish + 1);
+        up(areaCentre(2));
+        EXPECT_EQ(picture(level->lipsOpen()), "makeUp/item_2/1.png") << "the lips take the one she held";
+    }
 }
 
 TEST_F(MakeUpTest, TouchesOnButtonsAndArrowsAreNotClaimed) {
@@ -262,8 +289,8 @@ TEST_F(MakeUpTest, FinishedMakeUpIsReplacedByANewChoice) {
     choose(0, 0);
     rub(0, Level::kRubsToFinish + 1);
     up(areaCentre(0));
-    step(0.5);
     ASSERT_EQ(opacity(0), 255);
+    // Chosen again at once, before the finished brush has gone: it stays for the new colour.
     choose(0, 0);
     EXPECT_EQ(opacity(0), 0) << "the same shadow has to be rubbed in again";
     EXPECT_TRUE(level->eyeArmed());
