@@ -78,13 +78,15 @@ int WindowLoop::handleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         s_.display->handleEvent(e);
-        if (auto touch = pointer_.touch(e, *s_.display)) {
-            s_.record(touch->phase, touch->point);
-            if (touch->phase == ScriptOp::Down) dispatcher.dispatchTouchBegan(0, touch->point);
-            if (touch->phase == ScriptOp::Move) dispatcher.dispatchTouchMoved(0, touch->point);
-            if (touch->phase == ScriptOp::Up) dispatcher.dispatchTouchEnded(0, touch->point);
-            continue;
+        const PointerTouches touches = pointer_.touch(e, *s_.display);
+        for (const PointerTouch& touch : touches) {
+            s_.record(touch.phase, touch.point);
+            if (touch.phase == ScriptOp::Down) dispatcher.dispatchTouchBegan(0, touch.point);
+            if (touch.phase == ScriptOp::Move) dispatcher.dispatchTouchMoved(0, touch.point);
+            if (touch.phase == ScriptOp::Up) dispatcher.dispatchTouchEnded(0, touch.point);
+            if (touch.phase == ScriptOp::Cancel) dispatcher.dispatchTouchCancelled(0, touch.point);
         }
+        if (touches.count > 0) continue;
         switch (e.type) {
             case SDL_QUIT: return 0;
             case SDL_KEYUP:

@@ -1,9 +1,10 @@
 // The game on a phone (web/tests/phone.mjs), under the HTML standard's rule
 // of activation (support.mjs's tapAudio): silent until a finger's tap, music
 // after it; drawn in the screen's own pixels, a finger landing where it
-// touches; full screen after the tap, and leaving it is the back key; a
-// hidden page silent and the game where it was; held upright, a phone
-// turning over the game until it is turned. No warning but the browser's own.
+// touches; a hidden page silent and the game where it was; a palm resting on
+// the picture not blocking the other hand's tap; full screen after the tap,
+// and leaving it is the back key; held upright, a phone turning over the game
+// until it is turned. No warning but the browser's own.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { launch, loudest, serve, tapAudio, traceEvents, waitForScene } from "./support.mjs";
@@ -18,7 +19,7 @@ const screen = (page) => page.evaluate(() => {
     fullScreen: !!document.fullscreenElement };
 });
 
-test("a phone: a finger's tap starts the sound, sharp, full screen, hidden and upright", async () => {
+test("a phone: a finger's tap starts the sound, sharp, hidden, a resting palm, full screen, upright", async () => {
   const server = await serve();
   const browser = await launch();
   try {
@@ -46,13 +47,6 @@ test("a phone: a finger's tap starts the sound, sharp, full screen, hidden and u
     assert.ok(down, "the tap was recorded");
     assert.ok(Math.abs(down[1] - x) <= 960 / 585 && Math.abs(down[2] - y) <= 960 / 585, `${down[0]} for ${x} ${y}`);
 
-    // The tap asked for full screen; leaving it opens the quit dialog, as the back key does.
-    assert.ok((await screen(page)).fullScreen, "full screen after the tap");
-    await page.evaluate(() => document.exitFullscreen());
-    await page.waitForTimeout(1000);
-    const exits = (await traceEvents(page)).filter((e) => e.ev === "setting" && e.key === "exitVisible");
-    assert.deepEqual(exits.map((e) => e.value), [false, true]);
-
     // Hidden (the home button): silent; shown again: the music goes on, in the same scene.
     const scenes = (await traceEvents(page)).filter((e) => e.ev === "scene").length;
     await setHidden(page, true);
@@ -61,6 +55,31 @@ test("a phone: a finger's tap starts the sound, sharp, full screen, hidden and u
     await setHidden(page, false);
     assert.ok((await loudest(page, 1500)) > 0.01, "music again when shown");
     assert.equal((await traceEvents(page)).filter((e) => e.ev === "scene").length, scenes);
+
+    // A palm resting on the picture, two touch points: after a moment at rest, the other hand's
+    // tap on the sound button (770, 45) is the game's touch all the same.
+    const cdp = await page.context().newCDPSession(page);
+    const box = await page.locator("#canvas").boundingBox();
+    const at = (x, y, id) => ({ x: box.x + (x / 960) * box.width, y: box.y + (1 - y / 640) * box.height, id });
+    const palm = at(60, 320, 1), finger = at(770, 45, 2);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [palm] });
+    await page.waitForTimeout(800);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [palm, finger] });
+    await page.waitForTimeout(100);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [finger] });
+    await page.waitForTimeout(500);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(500);
+    const sound = (await traceEvents(page)).filter((e) => e.ev === "setting" && e.key === "soundState");
+    assert.deepEqual(sound.map((e) => e.value), [false], "the sound button, beside a resting palm");
+
+    // The tap asked for full screen; leaving it opens the quit dialog, as the back key does.
+    assert.ok((await screen(page)).fullScreen, "full screen after the tap");
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForTimeout(1000);
+    const exits = (await traceEvents(page)).filter((e) => e.ev === "setting" && e.key === "exitVisible");
+    assert.deepEqual(exits.map((e) => e.value), [false, true]);
+
 
     // Upright: the turn picture over the game, still sharp; turned back: gone.
     await page.setViewportSize(upright);
