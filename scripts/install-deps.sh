@@ -39,7 +39,7 @@ TEST_PKGS=(
 )
 # Only needed to regenerate the committed assets (tools/assets/build; it checks
 # the sound tools' versions against tools/assets/sound-tools.json).
-ASSET_PKGS=(librsvg2-bin optipng python3 fonts-comic-neue
+ASSET_PKGS=(librsvg2-bin optipng python3 fonts-comic-neue fonts-dejavu-core
   sox libsox-fmt-mp3 lame libebur128-1 libmpg123-0 festival festvox-us-slt-hts htsengine
   fluidsynth fluid-soundfont-gm sonic-pi-samples
   pocketsphinx pocketsphinx-en-us)

@@ -170,8 +170,16 @@ void Monkey::nextEvent(double frameSec) {
         planSignalCame_ = false;
         planHoldUntilSec_ = -1;
     }
+    if (stay_) {
+        engine::Scene* scene = Director::instance().runningScene();
+        if (firstScreenName_.empty() && scene) firstScreenName_ = scene->screenName();
+        if (scene && scene->screenName() != firstScreenName_) {
+            changeScene(firstScreen_);
+            wait(1.0);
+        }
+    }
     // Every screen gets its share of the run, in turn.
-    if (done_ > 0 && done_ % perScreen_ == 0) {
+    if (!stay_ && done_ > 0 && done_ % perScreen_ == 0) {
         changeScene(static_cast<int>((firstScreen_ + done_ / perScreen_) % kScreens));
         ++counts_[static_cast<std::size_t>(MonkeyEvent::SceneChange)];
         ++done_;
@@ -241,7 +249,7 @@ void Monkey::nextEvent(double frameSec) {
             player_.append({at(ScriptOp::Foreground, 0, 0)});
             break;
         case MonkeyEvent::SceneChange:
-            changeScene(below(kScreens));
+            changeScene(stay_ ? firstScreen_ : below(kScreens));
             break;
         case MonkeyEvent::PlanStep:
             planStep();

@@ -39,6 +39,9 @@ class Monkey {
     // `events` events in all, drawn from `seed`, starting on `firstScreen` (0 the main menu, 1..5 a
     // level); the plan gestures come from `story`.
     Monkey(long long events, std::uint64_t seed, int firstScreen, Story story);
+    // Every event on the first screen: no turns, no scene changes; a screen
+    // the input led to (play pressed) is left for the first one again at once.
+    void stayOnFirstScreen() { stay_ = true; }
 
     // Issues the input due before the next frame; false once every event has played out.
     bool beforeFrame(double frameSec);
@@ -69,6 +72,8 @@ class Monkey {
     long long budget_, done_ = 0;
     long long perScreen_;
     int firstScreen_;
+    bool stay_ = false;
+    std::string firstScreenName_;
     // The running screen's autoplay plan and how far the monkey has played it.
     const void* planScene_ = nullptr;
     std::vector<PlanStep> plan_;

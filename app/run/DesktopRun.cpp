@@ -4,6 +4,7 @@
 
 #include "app/run/PlatformRun.h"
 #include "app/run/WindowLoop.h"
+#include "engine/files/ShowFolder.h"
 #include "engine/host/DesktopHost.h"
 
 namespace wedding::platform {
@@ -21,6 +22,8 @@ void prepareBesideWindow(const std::function<void()>& prepareGame, const std::fu
 }
 
 int runWindow(std::unique_ptr<Session> session) {
+    // Someone is at this screen: the parents' corner may open the album's folder for them.
+    engine::setFolderShowing(true);
     int status;
     {
         WindowLoop loop(*session);

@@ -22,7 +22,16 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
     // A new device plays none of the old effects.
     owned_.clear();
-    if (backend_) backend_->setMusicVolume(musicVolume_);
+    if (backend_) backend_->setMusicVolume(heardMusicVolume());
+}
+
+void AudioEngine::setMuted(bool muted) {
+    muted_ = muted;
+    if (!backend_) return;
+    backend_->setMusicVolume(heardMusicVolume());
+    if (!muted_) return;
+    owned_.clear();
+    backend_->stopAllEffects();
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
@@ -45,7 +54,7 @@ void AudioEngine::stopBackgroundMusic() {
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     trace::emit("music-volume", {{"v", musicVolume_}});
-    if (backend_) backend_->setMusicVolume(musicVolume_);
+    if (backend_) backend_->setMusicVolume(heardMusicVolume());
 }
 
 bool AudioEngine::isBackgroundMusicPlaying() const { return backend_ && backend_->isMusicPlaying(); }
@@ -56,7 +65,7 @@ uint32_t AudioEngine::playEffect(const std::string& file, bool loop, float pitch
     std::string path = FileUtils::instance().fullPathFor(file);
     if (path.empty()) {
         reportMissing("sound", file);
-    } else if (backend_) {
+    } else if (backend_ && !muted_) {
         // 0 stays free to mean "nothing plays", even after the counter wraps.
         if (++lastId_ == 0) ++lastId_;
         id = lastId_;

@@ -49,6 +49,13 @@ public:
     // Whether `id` is an owned effect that no stop has reached (it may still sound).
     bool hasOwnedEffect(uint32_t id) const;
 
+    // All sound off. While muted nothing is heard: effects are not started
+    // (their id is 0, as for a missing file; the trace still names them) and
+    // the music runs on at volume 0. The music volume the game sets is kept,
+    // and heard again once unmuted. Muting stops the effects playing.
+    void setMuted(bool muted);
+    bool isMuted() const { return muted_; }
+
     // Replaces the backend (null: silent and inert). Starts with a RecordingBackend.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     // The current backend (tests look into the recording one); may be null.
@@ -56,11 +63,13 @@ public:
 
 private:
     AudioEngine();
+    float heardMusicVolume() const { return muted_ ? 0.0f : musicVolume_; }
     std::unique_ptr<AudioBackend> backend_;
     // Drops an effect from its owner's (it was stopped).
     void forget(uint32_t id);
 
     float musicVolume_ = 1.0f;
+    bool muted_ = false;
     uint32_t lastId_ = 0;
     // The owned effects no stop has reached, in the order they started. A
     // finished one stays until its owner's are stopped: a screen's few hundred at most.

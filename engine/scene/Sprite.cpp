@@ -38,4 +38,9 @@ void Sprite::setTexture(RefPtr<Texture> texture) {
     setContentSize(Size(w, h));
 }
 
+void Sprite::setTextureRect(const Rect& rect) {
+    textureRect_ = rect;
+    setContentSize(rect.size);
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     Texture* texture() const { return texture_.get(); }
     // Part of the texture shown, in pixels, origin top left (the whole picture).
     const Rect& textureRect() const { return textureRect_; }
+    // Shows only this part of the texture (a cell of a sheet); the content size follows.
+    void setTextureRect(const Rect& rect);
 
     void setFlippedX(bool f) { flipX_ = f; }
     void setFlippedY(bool f) { flipY_ = f; }

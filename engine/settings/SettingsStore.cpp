@@ -80,7 +80,7 @@ struct SettingsStore::Impl {
         return it->second;
     }
 
-    void store(const std::string& key, SettingValue value) {
+    void store(const std::string& key, SettingValue value, bool traced = true) {
         {
             std::lock_guard lock(mutex);
             values[key] = value;
@@ -105,6 +105,7 @@ struct SettingsStore::Impl {
                 browser::persistFiles();
             }
         }
+        if (!traced) return;
         const char* type = settings::typeName(value.type);
         switch (value.type) {
             case SettingType::Bool: trace::emit("setting", {{"key", key}, {"type", type}, {"value", value.number != 0}}); break;
@@ -191,6 +192,10 @@ void SettingsStore::setBool(const std::string& key, bool value) {
 
 void SettingsStore::setInt(const std::string& key, int value) {
     impl_->store(key, SettingValue{SettingType::Int, value, {}});
+}
+
+void SettingsStore::setIntUntraced(const std::string& key, int value) {
+    impl_->store(key, SettingValue{SettingType::Int, value, {}}, false);
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {

@@ -37,6 +37,9 @@ public:
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
+    // Writes and persists `key` like setInt, with no trace line: for bookkeeping
+    // kept beside the play that the play's trace must not show.
+    void setIntUntraced(const std::string& key, int value);
 
     // Closes the file and forgets every value (tests start clean).
     void reset();

@@ -86,8 +86,12 @@ void Music::toggleSound() {
     if (!soundItem_) return;
     soundItem_->runAction(seq(ease(Ease::CubicInOut, scaleTo(0.2, 0.8f)), ease(Ease::CubicInOut, scaleTo(0.2, 1.0f))));
     if (!gateOpen) return;
+    setSoundOn(!soundOn_);
+}
 
-    if (soundOn_) {
+void Music::setSoundOn(bool on) {
+    if (on == soundOn_) return;
+    if (!on) {
         settings().setBool(keys::soundState, false);
         soundOn_ = false;
         audio().setBackgroundMusicVolume(0.0f);
@@ -100,6 +104,7 @@ void Music::toggleSound() {
         log("sound is on?? %d", soundOn_);
         audio().playBackgroundMusic("bg.mp3", true);
     }
+    if (!soundItem_) return;
     const char* picture = soundPicture(soundOn_);
     soundItem_->setNormalImage(Sprite::create(picture));
     soundItem_->setSelectedImage(Sprite::create(picture));

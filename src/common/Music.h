@@ -52,6 +52,10 @@ public:
     void menuSoundCallback(engine::Ref* sender);
     // Press animation, then sound on/off unless the touch gate is closed.
     void toggleSound();
+    // What the toggle does once the gate lets it: the music on (restarted from
+    // its start) or off (silent, running on), "soundState" written, the button's
+    // picture to match. Nothing when it already is so.
+    void setSoundOn(bool on);
     void showSoundBtn();
     void hideSoundBtn();
     bool soundOn() const { return soundOn_; }

@@ -1,7 +1,9 @@
 #include "common/Screens.h"
 
+#include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/settings/SettingsStore.h"
 
 namespace screens {
 namespace {
@@ -16,11 +18,24 @@ bool filledIn() {
     return false;
 }
 
+// The parents' corner shows how far the story got. Every level starts here,
+// so this is the one place that learns it; untraced, the story's trace stays
+// the story's own.
+void noteLevelReached(int number) {
+    auto& settings = engine::SettingsStore::instance();
+    if (number > settings.getInt(keys::parentsLevelReached, 0)) settings.setIntUntraced(keys::parentsLevelReached, number);
+}
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> mainMenu() { return filledIn() ? table.mainMenu() : nullptr; }
 
-engine::RefPtr<engine::Scene> level(int number) { return filledIn() ? table.level(number) : nullptr; }
+engine::RefPtr<engine::Scene> level(int number) {
+    if (!filledIn()) return nullptr;
+    auto scene = table.level(number);
+    if (scene) noteLevelReached(number);
+    return scene;
+}
 
 void setTable(const Table& t) { table = t; }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Shown.h"
 #include "frame/GameplayFrame.h"
+#include "parents/Album.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -60,6 +61,7 @@ void GameplayFrame::showFrameAgain() {
 }
 
 void GameplayFrame::onScreenShot(bool succeeded, const std::string& file) {
+    if (succeeded) album::keep(file);
     if (!config_.hasPopup) {
         music_.enableSceneTouch();
         setPhotoHidden(false);

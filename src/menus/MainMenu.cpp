@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Shown.h"
 #include "engine/settings/SettingsStore.h"
+#include "parents/ParentsGate.h"
 #include "promotion/Promotion.h"
 #include "promotion/Root.h"
 #include "promotion/exitMenu.h"
@@ -80,6 +81,9 @@ bool MainMenu::init() {
 
     title_ = root_->find("title");
     titleTimeline_ = restingTimeline("Maintitle.csb", title_);
+
+    // Beside the menu's own nodes, under the quit dialog.
+    addChild(ParentsGate::create(), 20);
     return true;
 }
 

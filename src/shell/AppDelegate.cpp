@@ -7,6 +7,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
+#include "parents/SoundChoice.h"
 #include "promotion/Promotion.h"
 #include "shell/Screens.h"
 
@@ -35,6 +36,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     FileUtils& files = FileUtils::instance();
     for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
         files.addSearchPath(path);
+
+    // A parent's "all sound off" holds from the first sound on.
+    parents::applyStoredSound();
 
     // The main menu's set-up reads "dDone" before launch resets it below.
     auto scene = screens::mainMenu();

@@ -43,6 +43,7 @@ protected:
         engine::trace::clearMemory();
     }
     void TearDown() override {
+        audio().setMuted(false);
         audio().setBackend(std::make_unique<RecordingBackend>());
         engine::trace::enableMemory(false);
         engine::FileUtils::instance().resetSearchPaths();
@@ -169,4 +170,31 @@ TEST_F(AudioEngineTest, TraceUsesTheNamesTheGamePassed) {
                             "music-volume v=0.5",
                             "music-stop",
                         }));
+}
+
+TEST_F(AudioEngineTest, MutedNothingIsHeardAndTheGamesMusicVolumeComesBack) {
+    audio().playBackgroundMusic("bg.mp3", true);
+    const uint32_t looping = audio().playEffect("selection.mp3", true, 1, 0, 1);
+    audio().setMuted(true);
+    EXPECT_TRUE(rec->effect(looping)->stopped) << "muting stops what plays";
+    EXPECT_FLOAT_EQ(rec->music().volume, 0.0f);
+    EXPECT_TRUE(rec->isMusicPlaying()) << "the music runs on, silent";
+
+    engine::trace::clearMemory();
+    EXPECT_EQ(audio().playEffect("selection.mp3", false, 1, 0, 1), 0u);
+    audio().setBackgroundMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(rec->music().volume, 0.0f);
+    EXPECT_FLOAT_EQ(audio().backgroundMusicVolume(), 0.5f);
+    EXPECT_EQ(rec->effects().size(), 1u) << "no effect started while muted";
+    EXPECT_EQ(traced(), (std::vector<std::string>{"effect file=selection.mp3 loop=false id=0", "music-volume v=0.5"}));
+
+    // A backend set while muted stays silent too.
+    auto fresh = std::make_unique<RecordingBackend>();
+    RecordingBackend* second = fresh.get();
+    audio().setBackend(std::move(fresh));
+    EXPECT_FLOAT_EQ(second->music().volume, 0.0f);
+
+    audio().setMuted(false);
+    EXPECT_FLOAT_EQ(second->music().volume, 0.5f);
+    EXPECT_NE(audio().playEffect("selection.mp3", false, 1, 0, 1), 0u);
 }

@@ -118,6 +118,17 @@ TEST_F(SettingsStoreTest, EachWriteIsTracedWithItsType) {
                                                "ImagePathgameName0.png string /tmp/x.png"}));
 }
 
+TEST_F(SettingsStoreTest, AnUntracedWriteIsKeptLikeAnyOtherButLeavesNoTraceLine) {
+    auto& store = SettingsStore::instance();
+    ASSERT_TRUE(store.open(path));
+    store.setIntUntraced("bookkeeping", 4);
+    EXPECT_TRUE(engine::trace::memory().empty());
+    store.close();
+    store.reset();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("bookkeeping", 0), 4);
+}
+
 TEST_F(SettingsStoreTest, UnusableFilesAreMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* name;
