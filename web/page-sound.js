@@ -10,8 +10,6 @@
 "use strict";
 
 (function () {
-  const page = (window.weddingPage = window.weddingPage || {});
-
   // The audio context SDL made for the game, once the game has started.
   const context = () => window.Module && Module.SDL2 && Module.SDL2.audioContext;
 
@@ -41,6 +39,4 @@
       console.log("wedding: the audio session keeps its own type", error);
     }
   }
-
-  page.sound = { resume, suspend };
 })();

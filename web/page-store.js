@@ -70,5 +70,5 @@
   }
   for (const type of ["touchend", "mousedown", "keydown"]) addEventListener(type, askToPersist, true);
 
-  page.store = { open, persist, sync, kept: () => kept };
+  page.store = { open, persist, sync };
 })();

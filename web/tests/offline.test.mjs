@@ -57,6 +57,14 @@ test("installable, offline after one visit, a new build whole or not at all", as
     assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
     const first = await caches(page);
     assert.equal(first.length, 1);
+    // Every file of the page's own that it fetched is one the worker keeps (a package the build wrote
+    // but did not name would leave a level that no offline visit can play).
+    const kept = Object.keys(JSON.parse(/const files = (\{[^}]*\})/.exec(readFileSync(join(dir, "sw.js"), "utf8"))[1]
+      .replace(/,\s*\}$/, "}")));
+    const fetched = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name)
+      .filter((url) => url.startsWith(location.origin)).map((url) => new URL(url).pathname.slice(1)));
+    assert.ok(fetched.length > 3, fetched.join(" "));
+    assert.deepEqual(fetched.filter((name) => name !== "sw.js" && !kept.includes(name)), []);
 
     newBuild(dir, { whole: false });
     assert.equal(await update(page), "redundant", "a half-uploaded build is refused");
