@@ -33,8 +33,8 @@ struct Script {
 };
 
 // Reads a script's commands one at a time, straight from its text (never
-// copied): a script may be 64 MiB, and all its commands held at once took
-// thirty times its size.
+// copied): a script may be 64 MiB, and all its commands held at once would
+// take thirty times its size.
 class ScriptReader {
 public:
     // Reads `text` (which must outlive the reader) from byte `from`, the start of line `line`.

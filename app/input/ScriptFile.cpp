@@ -16,8 +16,8 @@ bool readScriptFile(const std::string& path, std::string& text, std::string& err
         return false;
     }
     text.clear();
-    // A file says how big it is: its text is held once, not grown by doubling (which took up to
-    // twice the script while it was read). A pipe or a device grows as it comes.
+    // A file says how big it is: its text is held once, not grown by doubling (which takes up to
+    // twice the script while it is read). A pipe or a device grows as it comes.
     struct stat st {};
     if (::fstat(::fileno(in), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
         text.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxScriptBytes));
