@@ -1,7 +1,8 @@
 #include "app/autoplay/AutoplayProgress.h"
 
 #include <cstdio>
-#include <map>
+
+#include "levels/Levels.h"
 
 namespace wedding {
 
@@ -28,13 +29,8 @@ std::string seconds(double t) {
 }  // namespace
 
 int storyLevel(const std::string& screenName) {
-    static const std::map<std::string, int> levels = {{"GamePlaySceneShopping", 1},
-                                                      {"GamePlaySceneBreakfast", 2},
-                                                      {"GamePlaySceneDecoration", 3},
-                                                      {"GamePlaySceneMakeUp", 4},
-                                                      {"GamePlaySceneWedding", 5}};
-    auto it = levels.find(screenName);
-    return it == levels.end() ? 0 : it->second;
+    const LevelEntry* level = levels::byScene(screenName);
+    return level ? level->number : 0;
 }
 
 std::string screenLine(const std::string& screenName, const std::vector<std::string>& stages) {

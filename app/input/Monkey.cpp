@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
+#include "levels/Levels.h"
 #include "shell/AppDelegate.h"
 #include "shell/Screens.h"
 
@@ -22,7 +23,8 @@ namespace {
 using engine::Director;
 using engine::Node;
 
-constexpr int kScreens = 6;  // the main menu and five levels
+// The main menu and every level.
+int screenCount() { return 1 + static_cast<int>(levels::all().size()); }
 constexpr float kWidth = 960, kHeight = 640;
 
 struct Weight {
@@ -63,7 +65,7 @@ void shownNodes(Node* node, std::vector<Node*>& out) {
 Monkey::Monkey(long long events, std::uint64_t seed, int firstScreen, Story story)
     : story_(std::move(story)),
       budget_(events),
-      perScreen_(std::max(1LL, events / kScreens)),
+      perScreen_(std::max(1LL, events / screenCount())),
       firstScreen_(firstScreen),
       state_(seed) {}
 
@@ -180,7 +182,7 @@ void Monkey::nextEvent(double frameSec) {
     }
     // Every screen gets its share of the run, in turn.
     if (!stay_ && done_ > 0 && done_ % perScreen_ == 0) {
-        changeScene(static_cast<int>((firstScreen_ + done_ / perScreen_) % kScreens));
+        changeScene(static_cast<int>((firstScreen_ + done_ / perScreen_) % screenCount()));
         ++counts_[static_cast<std::size_t>(MonkeyEvent::SceneChange)];
         ++done_;
         wait(1.0);
@@ -249,7 +251,7 @@ void Monkey::nextEvent(double frameSec) {
             player_.append({at(ScriptOp::Foreground, 0, 0)});
             break;
         case MonkeyEvent::SceneChange:
-            changeScene(stay_ ? firstScreen_ : below(kScreens));
+            changeScene(stay_ ? firstScreen_ : below(screenCount()));
             break;
         case MonkeyEvent::PlanStep:
             planStep();

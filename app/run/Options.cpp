@@ -8,6 +8,7 @@
 #include "app/run/Program.h"
 
 #include "engine/files/FileUtils.h"
+#include "levels/Levels.h"
 
 namespace wedding {
 
@@ -68,8 +69,10 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
         ->excludes("--autoplay")
         ->excludes("--script");
     cli.add_flag("--demo", o.demo, "Run the engine's small demo scene instead of the game");
-    cli.add_option("--level", o.startLevel, "Start the story at this level (1-5) instead of the main menu")
-        ->check(CLI::Range(1, 5));
+    const int lastLevel = static_cast<int>(levels::all().size());
+    cli.add_option("--level", o.startLevel,
+                   "Start the story at this level (1-" + std::to_string(lastLevel) + ") instead of the main menu")
+        ->check(CLI::Range(1, lastLevel));
     cli.add_option("--promo-server", o.promoServer, "Base address of the promotion server");
     cli.add_option("--more-apps-url", o.moreAppsUrl, "Address of the more-apps document");
     cli.add_option("--java-host", o.javaHost, "Class path of a Java host to call over JNI in a JVM started here");

@@ -3,7 +3,7 @@
 // frame buttons sit and when they are built, the order of the frame checks at
 // touch begin and whether a hit ends the handler, what home and next do, what
 // a photo hides and whether a snapshot popup shows it, and the ad calls.
-// Each level takes its row from SceneFrames.h (and may adjust it).
+// Each level's row is in its own folder, in its entry (levels/<level>/<Level>Level.cpp).
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 
 namespace screens {
 
-// Fills in the table: MainMenu and the five levels (weddingMain does this).
+// Fills in the table: MainMenu and the levels of the list of levels (weddingMain does this).
 void installGameTable();
 
 }  // namespace screens

@@ -6,7 +6,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/SceneFrames.h"
+#include "levels/breakfast/BreakfastLevel.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -22,7 +22,7 @@ RefPtr<Scene> GamePlaySceneBreakfast::createScene() {
 }
 
 GamePlaySceneBreakfast::GamePlaySceneBreakfast()
-    : LevelScene({frames::breakfast(), /*physics=*/true, {kCompletion, "sounds/CakeApplyExp/", 3}}) {}
+    : LevelScene({breakfast::frame(), /*physics=*/true, {kCompletion, "sounds/CakeApplyExp/", 3}}) {}
 
 void GamePlaySceneBreakfast::build() {
     auto root = LayoutLoader::load(kLayout);

@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "levels/decoration/DecorationLevel.h"
 #include "levels/decoration/GamePlaySceneDecoration.h"
 #include "levels/kit/Anim.h"
 
@@ -19,7 +20,6 @@ namespace {
 // Where the picked decoration waits, hidden, and where a released one flies off to.
 constexpr Vec2 kItemRest{800, 300};
 constexpr Vec2 kItemAway{900, 300};
-constexpr int kLevel = 3;
 
 void writeChoice(int category, int item) { SettingsStore::instance().setInt(keys::makeUpThing(category), item); }
 }  // namespace
@@ -165,5 +165,5 @@ void GamePlaySceneDecoration::pressDone() {
     doneBtn_->setScale(0);
     for (Node* gate : gates_) gate->setVisible(true);
     runAction(seq(anim(venueTimeline_, "gridOut1"),  //
-                  wait(2.0), call([this] { frame_.openLevelComplete(kLevel); })));
+                  wait(2.0), call([this] { frame_.openLevelComplete(decoration::level().number); })));
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "frame/HintGestures.h"
-#include "frame/SceneFrames.h"
+#include "levels/decoration/DecorationLevel.h"
 #include "levels/kit/PickerTasks.h"
 
 using namespace engine;
@@ -33,7 +33,7 @@ constexpr int kSlots = 3;
 RefPtr<Scene> GamePlaySceneDecoration::createScene() { return newScene<GamePlaySceneDecoration>(); }
 
 GamePlaySceneDecoration::GamePlaySceneDecoration()
-    : LevelScene({frames::decoration(), /*physics=*/false, {"sounds/completion.mp3", "sounds/Deco/", 11}}) {}
+    : LevelScene({decoration::frame(), /*physics=*/false, {"sounds/completion.mp3", "sounds/Deco/", 11}}) {}
 
 void GamePlaySceneDecoration::build() {
     auto& settings = SettingsStore::instance();

@@ -10,9 +10,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "frame/HintGestures.h"
-#include "frame/SceneFrames.h"
 #include "levels/kit/Anim.h"
 #include "levels/kit/PickerTasks.h"
+#include "levels/makeup/MakeUpLevel.h"
 #include "levels/makeup/MakeUpTimings.h"
 
 using namespace engine;
@@ -32,7 +32,7 @@ constexpr int kTrailZ = 6;
 RefPtr<Scene> GamePlaySceneMakeUp::createScene() { return newScene<GamePlaySceneMakeUp>(); }
 
 GamePlaySceneMakeUp::GamePlaySceneMakeUp()
-    : LevelScene({frames::makeUp(), /*physics=*/false, {"sounds/completion.mp3", "sounds/expressions/", 9}}) {}
+    : LevelScene({makeup::frame(), /*physics=*/false, {"sounds/completion.mp3", "sounds/expressions/", 9}}) {}
 
 void GamePlaySceneMakeUp::build() {
     SettingsStore::instance().setInt(keys::handOnScene, 2);

@@ -7,7 +7,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/SceneFrames.h"
+#include "levels/shopping/ShoppingLevel.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -22,7 +22,7 @@ constexpr int kHintZ = 5;
 RefPtr<Scene> GamePlaySceneShopping::createScene() { return newScene<GamePlaySceneShopping>(); }
 
 GamePlaySceneShopping::GamePlaySceneShopping()
-    : LevelScene({frames::shopping(), /*physics=*/false, {"sounds/completion.mp3", "sounds/expressions/", 9}}) {}
+    : LevelScene({shopping::frame(), /*physics=*/false, {"sounds/completion.mp3", "sounds/expressions/", 9}}) {}
 
 void GamePlaySceneShopping::build() {
     tapeHintPoint_[0] = {276, 297};

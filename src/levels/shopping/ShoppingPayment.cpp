@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "levels/kit/Anim.h"
 #include "levels/shopping/GamePlaySceneShopping.h"
+#include "levels/shopping/ShoppingLevel.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -15,7 +16,6 @@ constexpr double kCardGlowEndFrame = 3310;
 constexpr Vec2 kCardDropHint{625, 198};
 constexpr Vec2 kAtmHint{614, 128};
 constexpr Vec2 kCardRest{741, 89};
-constexpr int kLevelNumber = 1;
 }  // namespace
 
 void GamePlaySceneShopping::setUpCard() {
@@ -57,5 +57,5 @@ void GamePlaySceneShopping::tapAtm() {
                   // Also ends the receipt sound.
                   wait(timing::kReceiptSec), hush(), call([this] { money_->setVisible(true); }),
                   sound("sounds/drag-money.mp3"), burst(), voice(),  //
-                  wait(1.0), call([this] { frame_.openLevelComplete(kLevelNumber); })));
+                  wait(1.0), call([this] { frame_.openLevelComplete(shopping::level().number); })));
 }

@@ -6,7 +6,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/SceneFrames.h"
+#include "levels/wedding/WeddingLevel.h"
 #include "levels/wedding/WeddingTimings.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ constexpr const char* kLayout = "Wedding.csb";
 RefPtr<Scene> GamePlaySceneWedding::createScene() { return newScene<GamePlaySceneWedding>(); }
 
 GamePlaySceneWedding::GamePlaySceneWedding()
-    : LevelScene({frames::wedding(), /*physics=*/true,
+    : LevelScene({wedding::frame(), /*physics=*/true,
                   {"sounds/completion-sound-1.mp3", "sounds/WeddingExp/", 3}}) {}
 
 void GamePlaySceneWedding::build() {

@@ -39,9 +39,6 @@ public:
     static constexpr engine::Vec2 kRingHome{266.81f, 271.73f};
     // The writing is complete once the first line is more opaque than this.
     static constexpr int kWrittenOpacity = 239;
-    // The number the last popup is given: its replay plays the wedding again
-    // (its next is hidden, so the number after it is never asked for).
-    static constexpr int kPopupLevel = 5;
 
     // A physics scene holding a new level.
     static engine::RefPtr<engine::Scene> createScene();

@@ -4,6 +4,7 @@
 #include "engine/actions/Dsl.h"
 #include "engine/layout/Timeline.h"
 #include "levels/wedding/GamePlaySceneWedding.h"
+#include "levels/wedding/WeddingLevel.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -30,7 +31,8 @@ void GamePlaySceneWedding::putOnRing() {
     runAction(seq(wait(1.0), sound("sounds/when-wear-ring.mp3"),  //
                   wait(0.5), chime(), voice(), burst(),          //
                   wait(2.0), call([this] { ringBg_->runAction(fadeOut(1.0)); }),  //
-                  wait(1.0), call([this] { frame_.openLevelComplete(kPopupLevel, /*lastLevel=*/true); })));
+                  // The last popup: its replay plays the wedding again (its next is hidden).
+                  wait(1.0), call([this] { frame_.openLevelComplete(wedding::level().number, /*lastLevel=*/true); })));
     // The popup takes the touches from here on.
     setSceneLocked(true);
 }

@@ -1,5 +1,6 @@
-// The gameplay frame on its own: a probe layer holds one with a scene's row
-// of SceneFrames and answers touches the way a level does (frame first).
+// The gameplay frame on its own: a probe layer holds one with a level's row
+// (its entry in the list of levels) and answers touches the way a level does
+// (frame first).
 #include <filesystem>
 #include <memory>
 
@@ -17,13 +18,16 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "frame/GameplayFrame.h"
-#include "frame/SceneFrames.h"
+#include "levels/Levels.h"
 #include "support/Harness.h"
 
 namespace {
 
 using engine::Vec2;
 namespace fs = std::filesystem;
+
+// The frame row of level `number`, as the level itself takes it.
+FrameConfig row(int number) { return levels::byNumber(number)->frame(); }
 
 // A level reduced to its frame; its root holds the nodes a photo hides.
 class FrameProbe : public engine::Layer {
@@ -128,7 +132,7 @@ const char* const kHandHome = "setting:HandPointerPosition=2";
 
 struct OrderCase {
     const char* scene;
-    FrameConfig (*row)();
+    int level;
     std::vector<std::string> events;
     TouchVerdict verdict;
 };
@@ -137,7 +141,7 @@ class FrameOrderTest : public FrameTest, public ::testing::WithParamInterface<Or
 
 TEST_P(FrameOrderTest, EachSceneRunsItsChecksInItsOrder) {
     const OrderCase& c = GetParam();
-    start(stacked(c.row()));
+    start(stacked(row(c.level)));
     clearEvents();
     down({300, 300});
     EXPECT_EQ(frameEvents(), c.events);
@@ -150,20 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, FrameOrderTest,
     ::testing::Values(
         // Camera before home: the photo ends the handler.
-        OrderCase{"shopping", frames::shopping, {kGateShut, kCamera, kCheer}, TouchVerdict::NotClaimed},
+        OrderCase{"shopping", 1, {kGateShut, kCamera, kCheer}, TouchVerdict::NotClaimed},
         // Home, next and camera each go on, then the trail; once home has
         // begun to leave the scene, next's click and the camera's sounds stay silent.
-        OrderCase{"breakfast", frames::breakfast, {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kGateShut},
+        OrderCase{"breakfast", 2, {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kGateShut},
                   TouchVerdict::GoOn},
         // Home ends it; the camera is not a frame check here.
-        OrderCase{"decoration", frames::decoration, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
-        OrderCase{"makeUp", frames::makeUp, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
-        OrderCase{"wedding", frames::wedding, {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kGateShut},
+        OrderCase{"decoration", 3, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
+        OrderCase{"makeUp", 4, {kStopAll, kClick, kHandHome}, TouchVerdict::NotClaimed},
+        OrderCase{"wedding", 5, {kGateShut, kStopAll, kClick, kStopAll, kGateShut, kGateShut},
                   TouchVerdict::GoOn}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.scene); });
 
 TEST_F(FrameTest, ALockedSceneIgnoresTouchesAndAClosedGateDoesNot) {
-    start(frames::shopping());
+    start(row(1));
     probe->frame.setSceneLocked(true);
     clearEvents();
     tap(centreOf("frameHome"));
@@ -182,7 +186,7 @@ TEST_F(FrameTest, ALockedSceneIgnoresTouchesAndAClosedGateDoesNot) {
 }
 
 TEST_F(FrameTest, AfterHomeTheOldSceneHearsNothing) {
-    start(frames::decoration());
+    start(row(3));
     step(1.1);  // the exit dialog answers the back key once it has settled
     FrameProbe* old = probe;
     down(centreOf("frameHome"));
@@ -195,7 +199,7 @@ TEST_F(FrameTest, AfterHomeTheOldSceneHearsNothing) {
 }
 
 TEST_F(FrameTest, APhotoShowsTheNewPictureAndSaveOrCrossBringTheFrameBack) {
-    FrameConfig f = frames::shopping();
+    FrameConfig f = row(1);
     f.camera.shown = true;
     start(f);
     probe->setScale(1.5f);
@@ -246,7 +250,7 @@ TEST_F(FrameTest, APhotoShowsTheNewPictureAndSaveOrCrossBringTheFrameBack) {
 // the popup came in: the sound button, back once the popup is crossed out,
 // stays inert until the dialog closes and its own timer reopens the gate.
 TEST_F(FrameTest, APhotoLeavesTheGateClosedUnderTheQuitDialog) {
-    FrameConfig f = frames::wedding();
+    FrameConfig f = row(5);
     start(f);
     tap(cameraSpot());
     renderFrame();
@@ -266,7 +270,7 @@ TEST_F(FrameTest, APhotoLeavesTheGateClosedUnderTheQuitDialog) {
 }
 
 TEST_F(FrameTest, AFailedPhotoShowsNoPopupAndGivesTheFrameBack) {
-    FrameConfig f = frames::shopping();
+    FrameConfig f = row(1);
     f.camera.shown = true;
     start(f);
     // A folder where the picture should go: the capture cannot be written.
@@ -286,14 +290,14 @@ TEST_F(FrameTest, AFailedPhotoShowsNoPopupAndGivesTheFrameBack) {
 
 struct NoPopupCase {
     const char* scene;
-    FrameConfig (*row)();
+    int level;
     bool gridShownAfter;
 };
 
 class FrameNoPopupTest : public FrameTest, public ::testing::WithParamInterface<NoPopupCase> {};
 
 TEST_P(FrameNoPopupTest, WithoutPopupThePhotoRestoresTheSceneAtOnce) {
-    FrameConfig f = GetParam().row();
+    FrameConfig f = row(GetParam().level);
     f.camera.shown = true;
     start(f);
     engine::Node* grid = probe->root->find("grid");
@@ -309,15 +313,15 @@ TEST_P(FrameNoPopupTest, WithoutPopupThePhotoRestoresTheSceneAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameNoPopupTest,
-                         ::testing::Values(NoPopupCase{"decoration", frames::decoration, true},
+                         ::testing::Values(NoPopupCase{"decoration", 3, true},
                                            // The make-up grid is left closed.
-                                           NoPopupCase{"makeUp", frames::makeUp, false}),
+                                           NoPopupCase{"makeUp", 4, false}),
                          [](const ::testing::TestParamInfo<NoPopupCase>& info) {
                              return std::string(info.param.scene);
                          });
 
 TEST_F(FrameTest, TheCameraOfDecorationAndMakeUpAnswersOnlyWhileVisible) {
-    start(stacked(frames::makeUp()));
+    start(stacked(row(4)));
     probe->frame.camera()->setVisible(false);
     EXPECT_FALSE(probe->frame.checkCamera({300, 300}));
     probe->frame.camera()->setVisible(true);

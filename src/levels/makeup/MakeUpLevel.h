@@ -1,0 +1,13 @@
+#pragma once
+// Level 4, the bride's make-up, as the rest of the game knows it: its entry in the list of
+// levels (its number, scene, frame row, plan timings and plan) and its frame's row.
+
+#include "frame/FrameConfig.h"
+#include "levels/kit/LevelEntry.h"
+
+namespace makeup {
+
+const LevelEntry& level();
+FrameConfig frame();
+
+}  // namespace makeup

@@ -1,0 +1,13 @@
+#pragma once
+// Level 5, the ceremony, as the rest of the game knows it: its entry in the list of
+// levels (its number, scene, frame row, plan timings and plan) and its frame's row.
+
+#include "frame/FrameConfig.h"
+#include "levels/kit/LevelEntry.h"
+
+namespace wedding {
+
+const LevelEntry& level();
+FrameConfig frame();
+
+}  // namespace wedding
