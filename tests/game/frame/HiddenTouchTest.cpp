@@ -22,8 +22,8 @@ class HiddenTouch : public harness::GameTest {
 public:
     // The rows below play through the harness.
     using GameTest::backKey, GameTest::centreOf, GameTest::dropOn, GameTest::events, GameTest::launch,
-        GameTest::node, GameTest::renderFrame, GameTest::runScene, GameTest::scene, GameTest::screen, GameTest::step,
-        GameTest::stepFrames, GameTest::tap;
+        GameTest::node, GameTest::runScene, GameTest::scene, GameTest::screen, GameTest::step, GameTest::stepFrames,
+        GameTest::tap;
     static engine::Rect worldBox(const engine::Node* n) {
         return n->parent() ? n->parent()->nodeToWorldTransform().apply(n->boundingBox()) : n->boundingBox();
     }
@@ -40,6 +40,13 @@ public:
     template <class Level>
     Level* level() const {
         return dynamic_cast<Level*>(scene()->children().front().get());
+    }
+    // The ceremony, its buttons in, photographed: the photo comes in.
+    void photographTheCeremony() {
+        runScene(GamePlaySceneWedding::createScene());
+        step(2.6);
+        tap(level<GamePlaySceneWedding>()->frame().camera()->position());
+        renderFrame();
     }
 };
 
@@ -142,10 +149,7 @@ const Place kPlaces[] = {
      }},
     {"the photo's cross under the quit dialog (level 5)",
      [](HiddenTouch& t) {
-         t.runScene(GamePlaySceneWedding::createScene());
-         t.step(2.6);
-         t.tap(t.level<GamePlaySceneWedding>()->frame().camera()->position());
-         t.renderFrame();
+         t.photographTheCeremony();
          t.step(4.0);
          t.backKey();
          t.step(1.0);
@@ -157,10 +161,7 @@ const Place kPlaces[] = {
      }},
     {"a category button beside the photo (level 5)",
      [](HiddenTouch& t) {
-         t.runScene(GamePlaySceneWedding::createScene());
-         t.step(2.6);
-         t.tap(t.level<GamePlaySceneWedding>()->frame().camera()->position());
-         t.renderFrame();
+         t.photographTheCeremony();
          t.step(1.0);
          return t.centreOf("DressUpBg/btn1");
      },
