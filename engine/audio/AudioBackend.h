@@ -28,6 +28,8 @@ public:
     virtual void stopEffect(uint32_t id) = 0;
     // Stops every effect.
     virtual void stopAllEffects() = 0;
+    // Effect `id` is a voice: while it sounds, a mixing backend turns the rest of the mix down under it.
+    virtual void duckUnder(uint32_t /*id*/) {}
 };
 
 }  // namespace engine

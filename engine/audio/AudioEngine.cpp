@@ -101,6 +101,10 @@ void AudioEngine::stopAllEffects() {
     if (backend_) backend_->stopAllEffects();
 }
 
+void AudioEngine::duckUnder(uint32_t id) {
+    if (backend_ && id) backend_->duckUnder(id);
+}
+
 void AudioEngine::forget(uint32_t id) {
     auto it = std::find_if(owned_.begin(), owned_.end(), [id](const Owned& o) { return o.id == id; });
     if (it != owned_.end()) owned_.erase(it);

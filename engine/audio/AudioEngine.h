@@ -38,6 +38,8 @@ public:
     void stopEffect(uint32_t id);
     // Stops every effect.
     void stopAllEffects();
+    // Effect `id` is a voice line: the music and the other effects give way while it sounds (not traced).
+    void duckUnder(uint32_t id);
 
     // ---- effects by owner ----
     // An owner is a number the caller picks (the game: a screen's), traced as

@@ -33,6 +33,7 @@ void Limiter::process(float* samples, std::size_t frames) {
         for (float h : held_) sum += h;
         // The mean of gains that are each no more than the delayed frame needs is no more than it needs.
         gain_ = std::min(1.0f, sum / static_cast<float>(held_.size()));
+        lowest_ = std::min(lowest_, gain_);
 
         float* out = &delayed_[ringPos_ * ch];
         for (std::size_t c = 0; c < ch; ++c) {

@@ -18,8 +18,9 @@ public:
 
     // Limits interleaved frames in place (delaying them by `lookahead`).
     void process(float* samples, std::size_t frames);
-    // The gain applied to the last frame written (1 when nothing is limited).
+    // The gain applied to the last frame written (1 when nothing is limited), and the lowest yet.
     float gain() const { return gain_; }
+    float lowestGain() const { return lowest_; }
     float ceiling() const { return ceiling_; }
     int channels() const { return channels_; }
 
@@ -37,6 +38,7 @@ private:
     std::size_t ringPos_ = 0;
     float lastHeld_ = 1.0f;
     float gain_ = 1.0f;
+    float lowest_ = 1.0f;
 };
 
 // The limiter the game's mixer uses: 1 dB under full scale, 2 ms ahead, ~150 ms release at 44.1 kHz.

@@ -11,9 +11,6 @@
 namespace engine {
 namespace {
 
-// Enough for every sound of a busy scene; past this an effect is dropped.
-constexpr int kMaxChannels = 256;
-
 int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 bool openMixer() {
@@ -36,25 +33,54 @@ SdlMixerBackend::SdlMixerBackend() {
     open_ = openDevice();
     if (open_) {
         channelEffect_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), 0);
-        startLimiter();
+        startMixing();
     }
 }
 
-void SdlMixerBackend::startLimiter() {
+void SdlMixerBackend::startMixing() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_F32SYS) {
-        log("audio: the mixer is not mixing in float; its output is not limited");
+        log("audio: the mixer is not mixing in float; its output is not limited and voices do not duck the rest");
         return;
     }
+    ducker_ = std::make_unique<Ducker>(makeVoiceDucker(channels, frequency));
     limiter_ = std::make_unique<Limiter>(makeOutputLimiter(channels, frequency));
+    // After every channel is mixed in: the voice's channel was raised on its way in (duckUnder).
     Mix_SetPostMix(
-        [](void* self, Uint8* stream, int len) {
-            Limiter& limiter = *static_cast<SdlMixerBackend*>(self)->limiter_;
+        [](void* data, Uint8* stream, int len) {
+            auto* self = static_cast<SdlMixerBackend*>(data);
+            float* mixed = reinterpret_cast<float*>(stream);
             const std::size_t samples = static_cast<std::size_t>(len) / sizeof(float);
-            limiter.process(reinterpret_cast<float*>(stream), samples / static_cast<std::size_t>(limiter.channels()));
+            const std::size_t frames = samples / static_cast<std::size_t>(self->limiter_->channels());
+            self->ducker_->duck(mixed, frames);
+            for (std::size_t i = 0; i < samples; ++i) mixed[i] *= kHeadroom;
+            self->voiceAt_.fill(0);
+            self->limiter_->process(mixed, frames);
+            self->framesMixed_ += frames;
         },
         this);
+}
+
+float SdlMixerBackend::deepestLimitingDb() const {
+    return limiter_ ? -20.0f * std::log10(std::max(limiter_->lowestGain(), 1e-6f)) : 0.0f;
+}
+
+void SdlMixerBackend::duckUnder(uint32_t id) {
+    int c = channelOf(id);
+    if (c < 0 || !ducker_) return;
+    // Runs on the channel's own sound before it is mixed in; SDL_mixer drops it when the channel stops.
+    Mix_RegisterEffect(
+        c,
+        [](int channel, void* stream, int len, void* data) {
+            auto* self = static_cast<SdlMixerBackend*>(data);
+            const std::size_t frames = static_cast<std::size_t>(len) / sizeof(float) /
+                                       static_cast<std::size_t>(self->ducker_->channels());
+            std::size_t& at = self->voiceAt_[static_cast<std::size_t>(channel)];
+            self->ducker_->lift(static_cast<float*>(stream), frames, at);
+            at += frames;
+        },
+        nullptr, this);
 }
 
 bool SdlMixerBackend::openDevice() {

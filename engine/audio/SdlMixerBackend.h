@@ -1,13 +1,16 @@
 #pragma once
 // The desktop audio backend on SDL_mixer. Opens the sound device when made
 // (falling back to SDL's "dummy" driver when there is none, with one log
-// line) and closes it when destroyed. It mixes in float and limits the sum
+// line) and closes it when destroyed. It mixes in float, turns the rest of the
+// mix down under a voice line (engine/audio/Ducker.h) and limits the sum
 // (engine/audio/Limiter.h), so sounds playing together never clip. Effect
 // pitch is ignored. Decoded effects are kept for the next time they play, up
 // to a budget: past it the least recently played ones that are not sounding
 // are let go (the sounds of the levels left behind), and decode again if they
 // play again.
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Ducker.h"
 #include "engine/audio/Limiter.h"
 
 struct Mix_Chunk;
@@ -42,6 +46,10 @@ public:
     // Decoded effects kept now, and their bytes.
     std::size_t cachedEffects() const { return chunks_.size(); }
     std::size_t cachedEffectBytes() const { return chunkBytes_; }
+    // What the mixer has done since it opened, for measuring it: the frames it
+    // mixed, and the most the output limiter took off (dB; 0 when it never acted).
+    std::uint64_t framesMixed() const { return framesMixed_.load(); }
+    float deepestLimitingDb() const;
 
     bool playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
@@ -52,10 +60,18 @@ public:
     void resumeEffect(uint32_t id) override;
     void stopEffect(uint32_t id) override;
     void stopAllEffects() override;
+    void duckUnder(uint32_t id) override;
+
+    // Enough for every sound of a busy scene; past this an effect is dropped.
+    static constexpr int kMaxChannels = 256;
+    // The whole mix plays 4 dB under full scale, so a loud effect, another and the
+    // music together seldom reach the limiter (at full scale the limiter took up to
+    // 4 dB off in the autoplay's story, at 3 dB under still 1 dB).
+    static constexpr float kHeadroom = 0.631f;
 
 private:
     bool openDevice();
-    void startLimiter();
+    void startMixing();
     Mix_Chunk* chunkFor(const std::string& path);
     void trimChunks(const Mix_Chunk* keep);
     Mix_Music* musicFor(const std::string& path);
@@ -63,8 +79,12 @@ private:
     int channelOf(uint32_t id) const;
 
     bool open_ = false;
-    // Keeps the mixed output under full scale; used on the audio thread only.
+    // Lets the voice through, then keeps the mixed output under full scale; audio thread only.
+    std::unique_ptr<Ducker> ducker_;
     std::unique_ptr<Limiter> limiter_;
+    // Where in the buffer being mixed each voice channel's next piece goes (audio thread only).
+    std::array<std::size_t, kMaxChannels> voiceAt_{};
+    std::atomic<std::uint64_t> framesMixed_{0};
     struct CachedChunk {
         Mix_Chunk* chunk = nullptr;  // null: the file would not decode (logged once)
         std::size_t bytes = 0;

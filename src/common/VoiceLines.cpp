@@ -46,6 +46,7 @@ uint32_t play(const char* file, bool loop, uint64_t owner) {
     // (A line whose screen has gone, or that a stop of every effect reached, is silent already.)
     if (playing && audio.hasOwnedEffect(playing)) audio.stopEffect(playing);
     playing = audio.playEffect(file, loop, 1.0f, 0.0f, 1.0f, owner);
+    audio.duckUnder(playing);
     playingFor = owner;
     return playing;
 }

@@ -105,7 +105,7 @@ TEST(AudioSdlMixer, DecodedEffectsPastTheBudgetGoLeastRecentFirstButNotWhileSoun
 
 // A voice, an effect and the music at full loudness together add up to
 // nearly three times full scale; what reaches the sound card stays under
-// -1 dBFS, and a quiet sound alone passes at its own level.
+// -1 dBFS, and a quiet sound alone passes at its own level (under the mix's headroom).
 TEST(AudioSdlMixer, SoundsPlayingTogetherNeverClip) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("wedding-mixer-loud-" + std::to_string(::getpid()));
@@ -135,6 +135,48 @@ TEST(AudioSdlMixer, SoundsPlayingTogetherNeverClip) {
 
     testsupport::Capture alone = testsupport::captureMixer(
         [&](engine::SdlMixerBackend& mixer) { ASSERT_TRUE(mixer.playEffect(1, quiet, false, 1, 0, 1)); }, 0.8);
-    EXPECT_NEAR(peakOf(alone), 0.5f, 0.01f);
+    EXPECT_NEAR(peakOf(alone), 0.5f * engine::SdlMixerBackend::kHeadroom, 0.01f);
+    fs::remove_all(dir);
+}
+
+// At the sound card: the music gives way by the ducker's depth while a voice
+// line sounds and comes back after it; the voice alone plays at its own level.
+TEST(AudioSdlMixer, TheMusicGivesWayUnderAVoiceLineAndTheVoiceKeepsItsLevel) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("wedding-mixer-duck-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string music = (dir / "music.wav").string(), hush = (dir / "hush.wav").string(),
+                      voice = (dir / "voice.wav").string();
+    testsupport::writeTone(music, 600, 0.3, 3.0);
+    testsupport::writeTone(hush, 300, 0.0, 0.5);  // a voice line with nothing in it shows the music alone
+    testsupport::writeTone(voice, 300, 0.3, 0.5);
+    // The loudest sample of the left channel over [from, to) seconds after the first sound.
+    auto peak = [](const testsupport::Capture& c, double from, double to) {
+        std::size_t start = 0;
+        while (start < c.left.size() && c.left[start] == 0.0f) ++start;
+        float most = 0;
+        for (auto i = start + static_cast<std::size_t>(from * c.frequency);
+             i < std::min(c.left.size(), start + static_cast<std::size_t>(to * c.frequency)); ++i)
+            most = std::max(most, std::fabs(c.left[i]));
+        return most;
+    };
+    testsupport::Capture under = testsupport::captureMixer(
+        [&](engine::SdlMixerBackend& mixer) {
+            ASSERT_TRUE(mixer.playMusic(music, false));
+            ASSERT_TRUE(mixer.playEffect(1, hush, false, 1, 0, 1));
+            mixer.duckUnder(1);
+        },
+        3.0);
+    const float ducked = peak(under, 0.2, 0.45), after = peak(under, 1.8, 2.4);
+    EXPECT_NEAR(after, 0.3f * engine::SdlMixerBackend::kHeadroom, 0.01f);
+    EXPECT_NEAR(20 * std::log10(ducked / after), -12.0, 0.5) << "dB under the voice line";
+
+    testsupport::Capture alone = testsupport::captureMixer(
+        [&](engine::SdlMixerBackend& mixer) {
+            ASSERT_TRUE(mixer.playEffect(1, voice, false, 1, 0, 1));
+            mixer.duckUnder(1);
+        },
+        1.0);
+    EXPECT_NEAR(peak(alone, 0.0, 0.5), 0.3f * engine::SdlMixerBackend::kHeadroom, 0.005f);
     fs::remove_all(dir);
 }

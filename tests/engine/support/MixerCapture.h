@@ -5,6 +5,7 @@
 // opens the device, so it begins with the silence before the first sound.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,30 @@ struct Capture {
 // Opens a backend on the disk driver, lets `play` start sounds on it, and
 // returns the first `seconds` of the output.
 Capture captureMixer(const std::function<void(engine::SdlMixerBackend&)>& play, double seconds);
+
+// A call on the mixer at a time, in seconds from when it opens.
+struct Cue {
+    double at;
+    std::function<void(engine::SdlMixerBackend&)> call;
+};
+
+struct CuedRun {
+    int frequency = 0;
+    std::vector<std::uint64_t> startFrame;  // each cue's first output frame
+    float deepestLimitingDb = 0;            // the most the output limiter took off
+    std::uint64_t deepestAt = 0;            // and about when (a buffer's first frame)
+    std::uint64_t frames = 0;               // heard
+};
+
+// Opens a backend on the disk driver and makes each cue's call (in the order
+// given) at the start of the mixing buffer its time falls in, from the audio
+// thread between two buffers, so the same cues give the same output sample
+// for sample, however fast the machine. Hands the output to `hear` as it comes
+// (interleaved float stereo frames, and the frame they start at), for
+// `seconds`: a whole story's output is never held at once. The first cue must
+// come after a few buffers (0.2 s is plenty).
+CuedRun playCues(const std::vector<Cue>& cues, double seconds,
+                 const std::function<void(const float* frames, std::size_t count, std::uint64_t at)>& hear);
 
 // Writes a mono 16-bit 44.1 kHz WAV of a sine at `amplitude` (of full scale).
 void writeTone(const std::string& path, double hz, double amplitude, double seconds);
