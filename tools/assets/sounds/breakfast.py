@@ -25,12 +25,17 @@ def sugar_pouring(out):
 
 
 def pouring_liquid(out):
-    """Milk poured into the bowl: a stream of bubbles over a low rushing (a 3 s loop)."""
+    """Milk poured into the bowl: the stream's splash, a broad wavering noise,
+    full of the tiny bubbles it drives under (hundreds a second, high and short),
+    over the slow gurgle of a few big ones, with the ring of the bowl's hollow
+    about 1 kHz (a 3 s loop). (Bubbles alone sounded like a pot boiling.)"""
     track = audio.Track(3.0, wrap=True)
-    foley.bubbles(track, 70, 350, 1800, seed=5)
-    foley.grains(track, 3000, seed=6, length=0.004, gain=0.012)  # the stream's rush
+    foley.stream(track, seed=7, gain=0.3)
+    foley.bubbles(track, 500, 1500, 5000, seed=5, gain=0.12)
+    foley.bubbles(track, 12, 280, 600, seed=6, gain=0.15)
     ready = audio.tmp("liquid-ready.wav")
-    foley.seamless(track_wav("liquid", track), ready, 3.0, "lowpass", 4000)
+    foley.seamless(track_wav("liquid", track), ready, 3.0, "highpass", 250, "lowpass", 5000, "lowpass", 5000,
+                   "equalizer", 1100, "1.5q", 5)
     finish([ready], out)
 
 

@@ -17,11 +17,12 @@ def whoosh(out):
 def snips(out):
     """Two quick snips of small scissors; it loops while a thing settles into place."""
     track = audio.Track(0.6, wrap=True)
-    track.add(0.0, foley.snip(3, shear=0.04))
-    track.add(0.17, foley.snip(4, gain=0.5, shear=0.04))
+    track.add(0.0, foley.snip(3, shear=0.08))
+    track.add(0.25, foley.snip(4, gain=0.5, shear=0.08))
     wav = audio.tmp("deco-snip.wav")
     track.write(wav)
-    finish([wav], out)
+    # Steel on cloth is bright but not hissing: little above 9 kHz.
+    finish([wav], out, "lowpass", 9000)
 
 
 SOUNDS = {

@@ -39,7 +39,8 @@ def scissor(out):
     track.add(0.31, foley.snip(2, gain=0.5))
     wav = audio.tmp("snip.wav")
     track.write(wav)
-    finish([wav], out)
+    # Steel on cloth is bright but not hissing: little above 9 kHz.
+    finish([wav], out, "lowpass", 9000)
 
 
 def machine(out):

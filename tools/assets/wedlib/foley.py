@@ -1,5 +1,5 @@
 """Physical-ish synthesis of the kitchen's sounds, where no free recording fits:
-liquid from bubbles, grains from many tiny ticks, a knife from a wooden
+liquid from a wavering stream and bubbles, grains from many tiny ticks, a knife from a wooden
 board's ringing, a motor from its harmonics. Each makes a wrap-around Track
 (wedlib/audio.py), so a loop built from it has no seam; `seamless` filters such
 a loop without giving it one."""
@@ -34,6 +34,21 @@ def bubbles(track, per_second, low, high, seed, gain=0.5):
         track.add(rng.uniform(0, seconds), bubble(f0, gain * (low / f0) ** 0.4 * rng.uniform(0.4, 1.0)))
 
 
+def stream(track, seed, gain=0.3, flutter=0.05):
+    """A poured stream's splash: broad noise whose strength wavers as the stream
+    does, a new strength every `flutter` seconds, eased into; the last eases into
+    the first, so the track loops."""
+    rng = random.Random(seed)
+    knots = max(2, round(track.n / RATE / flutter))
+    levels = [rng.uniform(0.45, 1.0) for _ in range(knots)]
+    step = track.n / knots
+    for i in range(track.n):
+        k, frac = divmod(i / step, 1.0)
+        a, b = levels[int(k) % knots], levels[(int(k) + 1) % knots]
+        ease = 0.5 - 0.5 * math.cos(math.pi * frac)
+        track.buf[i] += gain * (a + (b - a) * ease) * rng.uniform(-1, 1)
+
+
 def grains(track, per_second, seed, length=0.0015, gain=0.3, swell=0.0, swell_hz=0.0):
     """Countless tiny ticks, as sugar or sand makes pouring; `swell` varies their loudness slowly."""
     rng = random.Random(seed)
@@ -63,17 +78,24 @@ def knock(modes, decay, gain, seed):
 
 
 def snip(seed, gain=0.6, shear=0.07):
-    """Scissors closing: the blades' hiss as they slide across each other, rising,
-    then the click of them meeting, ringing like the small steel bars they are."""
+    """Scissors cutting cloth: the blades' hiss as they slide across each other,
+    swelling, with the crackle of threads parting all through it, then the click
+    of the blades meeting. The cloth between them damps the steel: its ring dies
+    within a few milliseconds (a long ring made the scissors sound like a bell)."""
     rng = random.Random(seed)
     n = int(shear * RATE)
     out, prev = [], 0.0
     for i in range(n):
         # Bright noise (the difference of white noise leans it high), swelling to the cut.
         v = rng.uniform(-1, 1)
-        out.append(0.15 * gain * (v - prev) * (i / n))
+        swell = math.sin(0.5 * math.pi * i / n)
+        out.append(0.2 * gain * (v - prev) * swell)
         prev = v
-    click = knock([(3300, 1.0), (4900, 0.6), (7100, 0.35)], 0.03, gain, seed)
+    threads = audio.Track(shear)
+    grains(threads, 2500, seed=seed + 100, length=0.001, gain=0.2 * gain)
+    for i in range(n):
+        out[i] += threads.buf[i] * (0.3 + 0.7 * i / n)
+    click = knock([(3300, 1.0), (4900, 0.6), (7100, 0.35)], 0.003, 0.35 * gain, seed)
     return out + click
 
 
