@@ -11,11 +11,14 @@ import { join } from "node:path";
 import { launchWithProfile, serve, waitForScene, webDir } from "./support.mjs";
 import { phoneOptions } from "./phone.mjs";
 
-// The files a host serves: those the build listed for the page, and the worker.
+// The page's files that the worker in `dir` keeps (the build lists them in it, with their hashes).
+const keptIn = (dir) => Object.keys(JSON.parse(/const files = (\{[^}]*\})/.exec(readFileSync(join(dir, "sw.js"), "utf8"))[1]
+  .replace(/,\s*\}$/, "}")));
+
+// The files a host serves: the worker and those it keeps.
 function hostCopy() {
   const dir = mkdtempSync(join(tmpdir(), "wedding-web-host-"));
-  const names = readFileSync(join(webDir, "page-files.txt"), "utf8").split("\n").filter(Boolean);
-  for (const name of [...names, "sw.js"]) cpSync(join(webDir, name), join(dir, name));
+  for (const name of [...keptIn(webDir), "sw.js"]) cpSync(join(webDir, name), join(dir, name));
   return dir;
 }
 
@@ -59,8 +62,7 @@ test("installable, offline after one visit, a new build whole or not at all", as
     assert.equal(first.length, 1);
     // Every file of the page's own that it fetched is one the worker keeps (a package the build wrote
     // but did not name would leave a level that no offline visit can play).
-    const kept = Object.keys(JSON.parse(/const files = (\{[^}]*\})/.exec(readFileSync(join(dir, "sw.js"), "utf8"))[1]
-      .replace(/,\s*\}$/, "}")));
+    const kept = keptIn(dir);
     const fetched = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name)
       .filter((url) => url.startsWith(location.origin)).map((url) => new URL(url).pathname.slice(1)));
     assert.ok(fetched.length > 3, fetched.join(" "));
