@@ -107,8 +107,10 @@ def encode(wav, relpath, target, quality=5):
     for _ in range(5):
         ready = tmp("encode-in.wav")
         loudness.write(loudness.normalise(samples, aim, ceiling), ready)
-        subprocess.run(["lame", "--quiet", "-m", "m", "-V", str(quality), "--noreplaygain", ready, paths.out(relpath)],
-                       check=True)
+        # At the lower qualities lame would pick a lower rate of its own (32 kHz at 7): the game's
+        # decoder would then play a loop a few frames short, so the rate is held.
+        subprocess.run(["lame", "--quiet", "-m", "m", "-V", str(quality), "--noreplaygain", "--resample", "44.1",
+                        ready, paths.out(relpath)], check=True)
         decoded = loudness.read(paths.out(relpath))
         lufs, tp = loudness.measure(decoded)
         if tp <= PEAK and abs(lufs - target) <= 0.2:
