@@ -50,6 +50,7 @@ void Director::removeListeners(Node* target) { dispatcher_->removeEventListeners
 
 void Director::reset() {
     pending_ = nullptr;
+    fastForwardDone_ = nullptr;
     // Scenes leave the stage so their nodes stop cleanly.
     RefPtr<Scene> in = std::move(incoming_);
     RefPtr<Scene> out = std::move(running_);
@@ -158,6 +159,21 @@ void Director::leaveStage(RefPtr<Scene> old) {
     if (watcher_) watcher_->sceneLeft(*old);
 }
 
+void Director::fastForwardActions(double maxSec, std::function<bool()> done) {
+    fastForwardSec_ = maxSec;
+    fastForwardDone_ = std::move(done);
+}
+
+void Director::runFastForward() {
+    if (!fastForwardDone_) return;
+    auto done = std::move(fastForwardDone_);
+    fastForwardDone_ = nullptr;
+    for (double ran = 0; ran < fastForwardSec_ && !done() && !pending_; ran += intervalSec_) {
+        actions_->beginFrame();
+        actions_->update(intervalSec_);
+    }
+}
+
 void Director::stepFrame() {
     if (!animating_) return;
     const double dt = intervalSec_;
@@ -167,6 +183,7 @@ void Director::stepFrame() {
     actions_->beginFrame();
     MainThread::drain();
     startPendingScene();
+    runFastForward();
     actions_->update(dt);
     scheduler_->update(dt);
     if (transition_.active) {

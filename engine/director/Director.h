@@ -16,6 +16,7 @@
 // onExit has run. A SceneWatcher hears both (the game stops a screen's sounds
 // there).
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/Types.h"
@@ -92,6 +93,10 @@ public:
     // during the frame is its end time), then main-thread tasks, scene changes,
     // actions and timelines, per-node updates (particles), and the fade.
     void stepFrame();
+    // At the start of the next frame, runs every action and timeline ahead a
+    // frame's step at a time, the clock standing, until `done` answers true or
+    // `maxSec` of steps have run: a wait is cut short, no step is left out.
+    void fastForwardActions(double maxSec, std::function<bool()> done);
     // Game seconds so far, and frames stepped.
     double gameTime() const { return gameTimeSec_; }
     long long frameCount() const { return frames_; }
@@ -117,6 +122,7 @@ public:
 private:
     Director();
     void startPendingScene();
+    void runFastForward();
     void enterScene(Scene* scene);
     void finishTransition();
     // The old scene leaves the stage and is told so.
@@ -132,6 +138,8 @@ private:
     RefPtr<Scene> incoming_;   // the scene fading in
     RefPtr<Scene> pending_;    // asked for, not started yet
     double pendingFadeSec_ = 0;
+    std::function<bool()> fastForwardDone_;
+    double fastForwardSec_ = 0;
     TransitionState transition_;
     double fadeSec_ = 0, fadeElapsedSec_ = 0;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hint hand's gestures, so a child who cannot read sees what a stage
 // needs: a drag presses at the thing, carries it to its target, lets go and
-// comes back; a rub carries the thing to an area and moves to and fro over it.
-// (A tap is the levels' sway on the spot.) Each runs on the hand until the
+// comes back; a rub carries the thing to an area and moves to and fro over it;
+// a tap presses on the spot twice (the levels' own taps sway there). Each runs on the hand until the
 // hand's actions are stopped. A press is a small squeeze, the way a finger
 // flattens on glass; the moves are slow enough for a child to follow.
 
@@ -13,6 +13,17 @@ namespace hints {
 
 inline constexpr float kPressed = 0.85f;
 inline constexpr double kPressSec = 0.15;
+
+inline void playTap(engine::Node* hand, engine::Vec2 at) {
+    using namespace engine::actions;
+    if (!hand) return;
+    hand->stopAllActions();
+    hand->setPosition(at);
+    hand->setScale(1);
+    auto press = seq(scaleTo(kPressSec, kPressed), scaleTo(kPressSec, 1));
+    hand->runAction(forever(seq(wait(0.3), press, wait(0.2), seq(scaleTo(kPressSec, kPressed), scaleTo(kPressSec, 1)),
+                                wait(0.9))));
+}
 
 inline void playDrag(engine::Node* hand, engine::Vec2 from, engine::Vec2 to) {
     using namespace engine::actions;

@@ -8,9 +8,15 @@
 #include "engine/pictures/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "levels/kit/Anim.h"
+#include "levels/kit/LevelHelp.h"
 
 using namespace engine;
 using namespace engine::actions;
+
+namespace {
+// Over the level's own things and hands, under its popups.
+constexpr int kHelpZ = 7;
+}  // namespace
 
 LevelScene::LevelScene(LevelConfig config)
     : frame_(std::move(config.frame), music_), physics_(config.physics), sounds_(config.sounds) {}
@@ -27,6 +33,10 @@ bool LevelScene::init() {
     frame_.setUp(this, root_);
     if (!burst_) burst_ = frame_.burst();
     framed();
+    if (auto help = LevelHelp::createIfOn(*this)) {
+        help_ = help.get();
+        addChild(help, kHelpZ);
+    }
     return true;
 }
 
@@ -49,7 +59,10 @@ TouchPoints LevelScene::pointsOf(const Touch& touch) const {
 }
 
 bool LevelScene::onTouchBegan(const Touch& touch) {
+    const bool locked = sceneLocked();
     TouchVerdict verdict = frame_.touchBegan(touch);
+    // A locked scene's touch goes to none of the frame's buttons either.
+    if (help_) help_->touched(verdict == TouchVerdict::GoOn || locked);
     if (verdict != TouchVerdict::GoOn) return verdict == TouchVerdict::Claimed;
     touch_ = pointsOf(touch);
     return tasks_.touchBegan(touch_);

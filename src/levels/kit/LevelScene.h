@@ -17,6 +17,8 @@
 #include "frame/GameplayFrame.h"
 #include "levels/kit/TaskList.h"
 
+class LevelHelp;
+
 namespace engine {
 class ParticleSystem;
 class Timeline;
@@ -48,6 +50,8 @@ public:
     bool sceneLocked() const { return frame_.sceneLocked(); }
     // What a child may do now, in the level's order: each armed task's gesture, its thing and its target.
     std::vector<ArmedTask> armedTasks() const { return tasks_.armed(); }
+    // Help for the youngest (LevelHelp.h), or null while it is off.
+    LevelHelp* help() const { return help_; }
 
     bool init() final;
     void onEnter() override;
@@ -131,5 +135,7 @@ private:
 
     bool physics_ = false;
     LevelSounds sounds_;
+    // Help for the youngest, only when the parents' corner turned it on.
+    LevelHelp* help_ = nullptr;
     TouchPoints touch_;
 };

@@ -107,6 +107,28 @@ TEST_F(Directing, StoppedAnimationFreezesEverything) {
     EXPECT_NEAR(director().gameTime(), 2.0 / 30, 1e-12);
 }
 
+// Every step of a chain runs, in order, the clock standing, up to the one
+// that says it is done; the rest runs on at its own pace.
+TEST_F(Directing, FastForwardRunsTheStepsAheadUntilDone) {
+    auto s = Scene::create();
+    director().runWithScene(s);
+    Log steps_;
+    bool offered = false;
+    s->runAction(seq(wait(5), call([&] { steps_.push_back("a"); }), wait(5), call([&] { steps_.push_back("b"); }),
+                     wait(5), call([&] { offered = true; }), wait(5), call([&] { steps_.push_back("after"); })));
+    steps(3);
+    director().fastForwardActions(60, [&] { return offered; });
+    EXPECT_TRUE(steps_.empty()) << "not before the next frame";
+    steps(1);
+    EXPECT_EQ(steps_, (Log{"a", "b"}));
+    EXPECT_TRUE(offered);
+    EXPECT_NEAR(director().gameTime(), 4.0 / 30, 1e-12) << "the clock stood";
+    steps(30 * 4);
+    EXPECT_EQ(steps_, (Log{"a", "b"}));
+    steps(30 * 2);
+    EXPECT_EQ(steps_, (Log{"a", "b", "after"}));
+}
+
 TEST_F(Directing, TasksPostedFromOtherThreadsRunOnTheNextFrame) {
     std::atomic<int> ran{0};
     std::thread worker([&] { MainThread::post([&] { ran = ran + 1; }); });
