@@ -12,8 +12,12 @@ void Ref::release() {
 Ref::~Ref() {
     if (alive_) {
         alive_->alive = false;
-        if (--alive_->handles == 0) delete alive_;
+        dropAlive(alive_);
     }
+}
+
+void Ref::dropAlive(Alive* alive) {
+    if (--alive->handles == 0) delete alive;
 }
 
 Ref::Alive* Ref::aliveFlag() {

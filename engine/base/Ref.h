@@ -28,6 +28,10 @@ private:
     template <class T> friend class WeakPtr;
     struct Alive;              // shared flag read by weak handles
     Alive* aliveFlag();        // created on first weak handle
+    // One holder (the object or a weak handle) lets go of the flag; the last deletes it.
+    // Out of line: GCC's use-after-free check, seeing one holder's delete inlined beside
+    // another's count, cannot follow the count and would warn.
+    static void dropAlive(Alive* alive);
     int refs_ = 0;
     Alive* alive_ = nullptr;
 };
@@ -102,7 +106,7 @@ template <class T> WeakPtr<T>& WeakPtr<T>::operator=(const WeakPtr& o) {
 template <class T> WeakPtr<T>::~WeakPtr() { drop(); }
 template <class T> T* WeakPtr<T>::get() const { return alive_ && alive_->alive ? p_ : nullptr; }
 template <class T> void WeakPtr<T>::drop() {
-    if (alive_ && --alive_->handles == 0) delete alive_;
+    if (alive_) Ref::dropAlive(alive_);
     alive_ = nullptr; p_ = nullptr;
 }
 
