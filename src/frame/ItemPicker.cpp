@@ -18,7 +18,7 @@ void ItemPicker::setUp(Node* levelRoot, PickerConfig config) {
     back_ = panel_->find(config_.backButton);
     buttons_.clear();
     for (const auto& path : config_.categoryButtons) buttons_.push_back(levelRoot->find(path));
-    available_.assign(buttons_.size(), false);
+    armed_.assign(buttons_.size(), false);
 
     items_.clear();
     for (int c = 0; c < categoryCount(); ++c)
@@ -91,7 +91,7 @@ bool ItemPicker::hitInParent(const Node* node, Vec2 worldPoint) const {
 
 int ItemPicker::categoryAt(Vec2 worldPoint) const {
     for (int c = 0; c < categoryCount(); ++c) {
-        if (config_.useAvailability && !available_[c]) continue;
+        if (config_.armedCategoriesOnly && !armed_[c]) continue;
         if (hitInParent(buttons_[c], worldPoint)) return c;
     }
     return -1;
@@ -138,15 +138,15 @@ ItemPicker::Touch ItemPicker::handleTouch(Vec2 worldPoint, Pick& picked, const s
     return Touch::None;
 }
 
-void ItemPicker::setCategoryAvailable(int category, bool available) {
-    if (category >= 0 && category < static_cast<int>(available_.size())) available_[category] = available;
+void ItemPicker::armCategory(int category, bool armed) {
+    if (category >= 0 && category < static_cast<int>(armed_.size())) armed_[category] = armed;
 }
 
-bool ItemPicker::categoryAvailable(int category) const {
-    return category >= 0 && category < static_cast<int>(available_.size()) && available_[category];
+bool ItemPicker::categoryArmed(int category) const {
+    return category >= 0 && category < static_cast<int>(armed_.size()) && armed_[category];
 }
 
 bool ItemPicker::categoryAnswers(int category) const {
     if (category < 0 || category >= categoryCount()) return false;
-    return (!config_.useAvailability || available_[category]) && isShown(buttons_[category]);
+    return (!config_.armedCategoriesOnly || armed_[category]) && isShown(buttons_[category]);
 }

@@ -27,8 +27,8 @@ struct PickerConfig {
     std::vector<engine::Vec2> slotPositions;   // slot s on every page, in the panel's coordinates
     int itemZ = 0;                             // local z-order of the item sprites in the panel
     bool stopEffectsOnShow = false;            // gridFun also silences the effects (levels 2 and 5)
-    // Category buttons answer only while made available (levels 2 and 5); else whenever they are hit.
-    bool useAvailability = true;
+    // Category buttons answer only while armed (levels 2 and 5); else whenever they are hit.
+    bool armedCategoriesOnly = true;
 };
 
 // A picked item: its category and its number within the category (page * slots + slot).
@@ -52,7 +52,7 @@ public:
     // Shows the panel on category c at the kept page.
     void openCategory(int category);
 
-    // The category button under a world point that is visible (and available, if the level uses the flags), or -1.
+    // The category button under a world point that is visible (and armed, if the level arms them), or -1.
     int categoryAt(engine::Vec2 worldPoint) const;
     // Whether the visible forward / back button holds a world point (tested in the panel's coordinates).
     bool forwardHit(engine::Vec2 worldPoint) const;
@@ -70,9 +70,9 @@ public:
     std::string smallPicture(int category, int number) const;
     engine::Sprite* item(int category, int page, int slot) const;
 
-    void setCategoryAvailable(int category, bool available);
-    bool categoryAvailable(int category) const;
-    // Whether a category's button answers a touch now: shown (and available, if the level uses the flags).
+    void armCategory(int category, bool armed);
+    bool categoryArmed(int category) const;
+    // Whether a category's button answers a touch now: shown (and armed, if the level arms them).
     bool categoryAnswers(int category) const;
 
     int categoryCount() const { return static_cast<int>(config_.categoryButtons.size()); }
@@ -96,6 +96,6 @@ private:
     engine::Node* forward_ = nullptr;
     engine::Node* back_ = nullptr;
     std::vector<engine::Node*> buttons_;
-    std::vector<bool> available_;
+    std::vector<bool> armed_;
     std::vector<engine::Sprite*> items_;  // [category][page][slot], flattened
 };

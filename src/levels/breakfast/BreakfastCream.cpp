@@ -68,7 +68,7 @@ void GamePlaySceneBreakfast::tapStove() {
                   wait(s.panelGoes), anim(kitchenTimeline_, "RemoveCreamBg"),  //
                   wait(s.buttonsCome), anim(decoTimeline_, "BUttonComing"),  //
                   wait(s.buttonsReady), anim(decoTimeline_, "ButtonAni", true), call([this] {
-                      for (int c = 0; c < 3; ++c) topping_.picker().setCategoryAvailable(c, true);
+                      for (int c = 0; c < 3; ++c) topping_.picker().armCategory(c, true);
                       // The camera waits for the cake to be ready for a photo.
                       frame_.camera()->setScale(1);
                   })));

@@ -176,7 +176,7 @@ void GamePlaySceneDecoration::setUpPicker() {
                              .slotPositions = {{62.5f, 316}, {62.5f, 222}, {62.5f, 128}},
                              .itemZ = kItemZ,
                              // This level reacts to its category buttons whenever they are hit.
-                             .useAvailability = false,
+                             .armedCategoriesOnly = false,
                          });
 }
 

@@ -102,7 +102,7 @@ void GamePlaySceneMakeUp::setUpPicker() {
                              .slotsPerPage = 4,
                              .slotPositions = {{77.29f, 394}, {77.29f, 293}, {77.29f, 192}, {77.29f, 91}},
                              .itemZ = 3,
-                             .useAvailability = false,
+                             .armedCategoriesOnly = false,
                          });
 }
 

@@ -114,7 +114,7 @@ void GamePlaySceneWedding::playEntrance() {
     runAction(seq(wait(timing::kButtonsComeSec), anim(dressUpTimeline_, "BUttonComing"),  //
                   wait(timing::kButtonsReadySec - timing::kButtonsComeSec), anim(dressUpTimeline_, "ButtonAni", true),
                   call([this] {
-                      for (int c = 0; c < kGarmentKinds; ++c) garment_.picker().setCategoryAvailable(c, true);
+                      for (int c = 0; c < kGarmentKinds; ++c) garment_.picker().armCategory(c, true);
                       frame_.camera()->setScale(1);
                   })));
 }

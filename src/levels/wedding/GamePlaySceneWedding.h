@@ -53,7 +53,7 @@ public:
     engine::Node* root() const { return root_; }
     engine::Timeline* rootTimeline() const { return rootTimeline_; }
     bool pencilSoundOn() const { return pencilSoundOn_; }
-    bool dressButtonArmed(int c) const { return garment_.picker().categoryAvailable(c); }
+    bool dressButtonArmed(int c) const { return garment_.picker().categoryArmed(c); }
     bool dressItemsSelectable() const { return garment_.picker().gridOpen; }
     int dressItemIndex() const { return garment_.number(); }
     bool dressDragging() const { return garment_.carrying(); }

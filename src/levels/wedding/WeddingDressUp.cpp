@@ -54,7 +54,7 @@ void GamePlaySceneWedding::tapTick() {
     setSceneLocked(true);
     tickBtn_->setVisible(false);
     // No dress-up control answers again in this scene.
-    for (int c = 0; c < kGarmentKinds; ++c) garment_.picker().setCategoryAvailable(c, false);
+    for (int c = 0; c < kGarmentKinds; ++c) garment_.picker().armCategory(c, false);
     frame_.camera()->setScale(0);
     garment_.picker().gridFunOut();
     dressUpTimeline_->play("RemoveButton", false);

@@ -45,8 +45,8 @@ protected:
         picker.setUp(root, PickerConfig{"grid", "up", "down", {"btn0", "btn1"},
                                         [base](int c) { return base + "/cat" + std::to_string(c) + "/"; },
                                         "small/", 3, 2, {{60, 200}, {60, 100}}, 2, false});
-        picker.setCategoryAvailable(0, true);
-        picker.setCategoryAvailable(1, true);
+        picker.armCategory(0, true);
+        picker.armCategory(1, true);
     }
 
     static void writePicture(const fs::path& path) {
@@ -103,9 +103,9 @@ TEST_F(ItemPickerTest, OnlyShownItemsOfTheOpenGridArePicked) {
     EXPECT_EQ(picker.fullPicture(1, 3), dataDir + "/cat1/4.png");
 }
 
-TEST_F(ItemPickerTest, HiddenArrowsAndUnavailableCategoriesIgnoreTouches) {
+TEST_F(ItemPickerTest, HiddenArrowsAndUnarmedCategoriesIgnoreTouches) {
     Pick pick;
-    picker.setCategoryAvailable(1, false);
+    picker.armCategory(1, false);
     EXPECT_EQ(touchAt(world("btn1"), pick), ItemPicker::Touch::None);
     touchAt(world("btn0"), pick);
     picker.forwardButton()->setVisible(false);

@@ -321,10 +321,10 @@ TEST_F(BreakfastTest, TheStoveRunsOnceThenTheDecorationAndTheCameraComeIn) {
     EXPECT_EQ(played("CakeDecoBg", "BUttonComing"), 1);
     // Nothing to photograph, and no topping to choose, until the last step.
     EXPECT_EQ(level->frame().camera()->scale(), 0);
-    EXPECT_FALSE(level->picker().categoryAvailable(0));
+    EXPECT_FALSE(level->picker().categoryArmed(0));
     step(0.4);
     EXPECT_EQ(level->frame().camera()->scale(), 1);
-    for (int c = 0; c < 3; ++c) EXPECT_TRUE(level->picker().categoryAvailable(c)) << c;
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(level->picker().categoryArmed(c)) << c;
     EXPECT_EQ(lastAnim("CakeDecoBg"), "ButtonAni loop");
 }
 
