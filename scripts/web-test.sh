@@ -11,6 +11,8 @@
 #   web/tests/store.test.mjs  IndexedDB holds a whole settings store, a damaged one moved aside, none at all
 #   web/tests/offline.test.mjs installable, a new build whole or not at all, a reload with the server gone
 #   web/tests/feed.test.mjs   the sample promotion feed from another site, through fetch
+#   web/tests/parents.test.mjs a parent on a phone, by touch: the gate, the corner, a level started, the
+#                             album's photo downloaded, all sound off
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

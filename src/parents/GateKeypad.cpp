@@ -53,7 +53,10 @@ bool GateKeypad::initWith(std::function<void()> passed, std::function<void()> cl
         auto slot = sprite("parents/slot.png", at);
         slots_[i] = slot.get();
         addChild(slot);
-        addChild(sprite(("parents/digit" + std::to_string(asked_[i]) + ".png").c_str(), at));
+        auto number = sprite(("parents/digit" + std::to_string(asked_[i]) + ".png").c_str(), at);
+        // Named after its number, for scripts and tests (their order is their place, left to right).
+        number->setName("gateAsked" + std::to_string(asked_[i]));
+        addChild(number);
     }
     for (int n = 1; n <= 9; ++n) {
         const int row = (n - 1) / 3, column = (n - 1) % 3;

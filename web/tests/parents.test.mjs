@@ -1,0 +1,82 @@
+// A parent on a phone, by touch alone: the padlock held, the numbers shown
+// touched in their order, the corner; a level started from its picture and a
+// photo taken there; the photo in the album, downloaded from the corner's
+// strip; all sound off chosen.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { launch, serve, traceEvents } from "./support.mjs";
+import { phoneOptions } from "./phone.mjs";
+
+test("a parent's corner by touch on a phone", async () => {
+  const server = await serve();
+  const browser = await launch();
+  try {
+    const context = await browser.newContext({ ...phoneOptions(), acceptDownloads: true });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    const at = async (name) => {
+      const point = await page.evaluate((n) => window.Module.nodeOnPage(n), name);
+      assert.ok(point, `${name} is on the page`);
+      return point;
+    };
+    const touch = async (name) => {
+      const { x, y } = await at(name);
+      await page.touchscreen.tap(x, y);
+      await page.waitForTimeout(300);
+    };
+    const scenes = async (name) => (await traceEvents(page)).filter((e) => e.ev === "scene" && e.name === name).length;
+    const sceneComes = async (name, before) => {
+      for (let tries = 0; tries < 200 && (await scenes(name)) <= before; tries++) await page.waitForTimeout(100);
+      assert.ok((await scenes(name)) > before, `${name} came`);
+    };
+    const openCorner = async () => {
+      const before = await scenes("ParentsCorner");
+      const { x, y } = await at("parentsButton");
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      await page.waitForTimeout(3400);
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await page.waitForTimeout(300);
+      // The three numbers asked, in their order on the card (left to right).
+      const asked = [];
+      for (let n = 1; n <= 9; n++) {
+        const point = await page.evaluate((name) => window.Module.nodeOnPage(name), `gateAsked${n}`);
+        if (point) asked.push({ n, x: point.x });
+      }
+      assert.equal(asked.length, 3, "three numbers are asked");
+      for (const { n } of asked.sort((a, b) => a.x - b.x)) await touch(`gateKey${n}`);
+      await sceneComes("ParentsCorner", before);
+      await page.waitForTimeout(800);
+    };
+
+    await page.goto(`${server.url}?trace`);
+    await sceneComes("MainMenu", 0);
+    await page.waitForTimeout(3500); // the menu's intro
+    await openCorner();
+
+    // The make-up from its picture; its camera shows from the start (once the ad overlay has gone).
+    await touch("level4");
+    await sceneComes("GamePlaySceneMakeUp", 0);
+    await page.waitForTimeout(6500);
+    await touch("frameCamera");
+    for (let tries = 0; tries < 50 && !(await traceEvents(page)).some((e) => e.ev === "capture"); tries++)
+      await page.waitForTimeout(100);
+    assert.ok((await traceEvents(page)).some((e) => e.ev === "capture" && e.ok === true), "the photo was taken");
+    await page.waitForTimeout(500);
+    const menus = await scenes("MainMenu");
+    await touch("frameHome");
+    await sceneComes("MainMenu", menus);
+    await page.waitForTimeout(3500);
+
+    // The photo is in the album: its share button downloads it.
+    await openCorner();
+    const download = page.waitForEvent("download");
+    await touch("share0");
+    assert.match((await download).suggestedFilename(), /\.png$/);
+
+    await touch("soundNone");
+    assert.equal(await page.evaluate(() => window.Module.setting("parentsAllSoundOff")), "true");
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
