@@ -9,7 +9,7 @@
 //   decoration toppings from the picker onto three places on the cake, for ever.
 // There is no end: the next button leads to level 3 at any time.
 //
-// Split by task: creation, entrance and dispatch (this class's .cpp), the
+// Split by task: creation, entrance and the order of touch checks (this class's .cpp), the
 // drag cycle of the item stations (BreakfastDragCycle.cpp),
 // shelf, batter and oven (BreakfastBaking.cpp), knife, cream and stove
 // (BreakfastCream.cpp), toppings (BreakfastDecoration.cpp).

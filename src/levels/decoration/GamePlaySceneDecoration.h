@@ -9,7 +9,7 @@
 //
 // The level never locks its touches: every task is armed on its own, and the
 // delayed chain a task starts arms the next. The code is split by task:
-// set-up and dispatch (this class's .cpp), entrance and shared steps,
+// set-up and the order of touch checks (this class's .cpp), entrance and shared steps,
 // book and flowers, music stands, plate and petals, decoration picker.
 
 #include <functional>

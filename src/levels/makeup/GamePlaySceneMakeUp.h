@@ -6,7 +6,7 @@
 // face area until the colour is in. She beams after every finished make-up.
 // There is no end test: the next button starts the ceremony at any time.
 //
-// The code is split by task: set-up, entrance and dispatch (this class's
+// The code is split by task: set-up, entrance and the order of touch checks (this class's
 // .cpp), the picker's categories, pages and picks (MakeUpPicker.cpp), the
 // items flying to the face (MakeUpFlight.cpp), the rubbing tools
 // (MakeUpTools.cpp).

@@ -7,7 +7,7 @@
 // touchable, and the sequence it starts arms the next. Then the
 // level-complete popup.
 //
-// The code is split by task: entrance and dispatch (this class's .cpp and
+// The code is split by task: entrance and the order of touch checks (this class's .cpp and
 // ShoppingEntrance.cpp), tape, chalk and scissors, work drags, colour grid,
 // accessories, payment.
 

@@ -8,7 +8,7 @@
 //   rings     the ring dragged onto the bride's finger; the last popup follows.
 // The venue wears the four decorations chosen in level 3.
 //
-// Split by task: creation, entrance and dispatch (this class's .cpp), the
+// Split by task: creation, entrance and the order of touch checks (this class's .cpp), the
 // venue's decorations (WeddingVenue.cpp), the groom's dress-up and the
 // arrival (WeddingDressUp.cpp), the register
 // (WeddingRegister.cpp), the cake (WeddingCake.cpp), the rings and the end
