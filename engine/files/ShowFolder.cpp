@@ -11,6 +11,7 @@
 #endif
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 
 #ifndef __EMSCRIPTEN__
 extern char** environ;
@@ -25,13 +26,16 @@ bool showing = false;
 void setFolderShowing(bool on) { showing = on; }
 bool folderShowing() { return showing; }
 
-bool showFolder(const std::string& folder) {
+void showFolder(const std::string& folder, std::function<void(bool shown)> told) {
 #ifdef __EMSCRIPTEN__
     (void)folder;
-    return false;
+    told(false);
 #else
     std::error_code ec;
-    if (!showing || !std::filesystem::is_directory(folder, ec)) return false;
+    if (!showing || !std::filesystem::is_directory(folder, ec)) {
+        told(false);
+        return;
+    }
     std::string program = "xdg-open";
     std::string argument = folder;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -39,11 +43,16 @@ bool showFolder(const std::string& folder) {
     const int failed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (failed) {
         log("files: cannot start xdg-open for %s (%s)", folder.c_str(), std::strerror(failed));
-        return false;
+        told(false);
+        return;
     }
-    // The game does not wait for it; a thread of its own reaps it when it ends.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
+    // A thread of its own waits for it, so the game never does.
+    std::thread([pid, told = std::move(told)] {
+        int status = 0;
+        const bool ended = waitpid(pid, &status, 0) == pid;
+        const bool shown = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        MainThread::post([told, shown] { told(shown); });
+    }).detach();
 #endif
 }
 

@@ -4,6 +4,7 @@
 // change the command). Off until the program turns it on: runs with no one at
 // the screen (headless, tests) never start a file manager.
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -12,8 +13,11 @@ namespace engine {
 void setFolderShowing(bool on);
 bool folderShowing();
 
-// Starts xdg-open on `folder` (not waited for). False when showing is off,
-// the folder is no folder, or xdg-open could not be started.
-bool showFolder(const std::string& folder);
+// Starts xdg-open on `folder` (the game does not wait for it). `told(shown)`
+// says whether the folder was opened: at once, false, when showing is off,
+// the folder is no folder or xdg-open cannot be started; else on the main
+// thread once xdg-open has ended (it ends as soon as it has handed the folder
+// to a file manager, and says so; it says it failed when it found none).
+void showFolder(const std::string& folder, std::function<void(bool shown)> told);
 
 }  // namespace engine

@@ -118,8 +118,16 @@ void AlbumStrip::share(const std::string& photo) {
         browser::offerDownload(photo);
         return;
     }
+    lastShare_ = "opening";
+    engine::WeakPtr<AlbumStrip> self(this);
+    showFolder(album::folder(), [self, photo](bool shown) {
+        if (AlbumStrip* strip = self.get()) strip->shared(photo, shown);
+    });
+}
+
+void AlbumStrip::shared(const std::string& photo, bool folderShown) {
     const std::string folder = album::folder();
-    if (showFolder(folder)) {
+    if (folderShown) {
         lastShare_ = "folder";
         lastShared_ = folder;
         log("album: opened %s", folder.c_str());
@@ -128,6 +136,7 @@ void AlbumStrip::share(const std::string& photo) {
     }
     // Nothing could show the folder: the grown-up reads where the photo is.
     lastShare_ = "path";
+    lastShared_ = photo;
     log("album: %s", photo.c_str());
     auto message = Node::create();
     message->addChild(sprite("parents/pathBoard.png", {0, 0}));

@@ -25,13 +25,16 @@ public:
 
     int page() const { return page_; }
     int pages() const;
-    // What the last share did, for tests: "download", "folder" or "path", and the file or folder.
+    // What the last share did, for tests: "download", "opening" (the file manager asked), "folder" or
+    // "path", and the file or folder.
     const std::string& lastShare() const { return lastShare_; }
     const std::string& lastShared() const { return lastShared_; }
 
 private:
     void showPage(int page);
     void share(const std::string& photo);
+    // What the desktop's share came to: the folder opened, or the photo's path shown.
+    void shared(const std::string& photo, bool folderShown);
     void say(engine::RefPtr<engine::Node> message);
 
     Music* music_ = nullptr;

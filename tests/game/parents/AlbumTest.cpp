@@ -2,10 +2,13 @@
 // always writes, the newest kept and the oldest dropped past the cap, shown
 // in the corner's strip, five to a page, each one shareable.
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "common/Screens.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -87,6 +90,42 @@ TEST_F(AlbumTest, TheStripPagesFiveAtATimeAndShowsWhereAPhotoIs) {
     EXPECT_EQ(strip->lastShare(), "path");
     EXPECT_EQ(strip->lastShared(), photos[6]);
     EXPECT_EQ(events("log", "text", "album: " + photos[6]).size(), 1u);
+}
+
+// On the desktop the share hands the album's folder to xdg-open, as its one
+// argument (no shell: a folder's odd name stays a name), and shows the path
+// when xdg-open says it found no file manager. A stand-in xdg-open on PATH
+// notes what it was given and answers as told.
+TEST_F(AlbumTest, TheDesktopOpensTheFolderOrShowsThePath) {
+    const fs::path bin = fs::path(dataDir) / "bin";
+    fs::create_directories(bin);
+    const std::string odd = dataDir + "/a $(touch made) folder; echo x";
+    fs::create_directories(odd);
+    engine::FileUtils::instance().setWritablePath(odd);
+    album::keep(kSomePicture);
+    const char* oldPath = std::getenv("PATH");
+    const std::string path = bin.string() + ":" + (oldPath ? oldPath : "");
+    setenv("PATH", path.c_str(), 1);
+    engine::setFolderShowing(true);
+    for (int answer : {0, 3}) {
+        SCOPED_TRACE(answer);
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > \"" << (bin / "given").string()
+                                        << "\"\nexit " << answer << "\n";
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        runScene(ParentsCorner::createScene());
+        AlbumStrip* strip = dynamic_cast<ParentsCorner*>(scene()->children().front().get())->album();
+        tap("share0");
+        EXPECT_EQ(strip->lastShare(), "opening");
+        for (int i = 0; i < 100 && strip->lastShare() == "opening"; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stepFrames(1);
+        }
+        EXPECT_EQ(strip->lastShare(), answer == 0 ? "folder" : "path");
+        std::ifstream given(bin / "given");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(given), {}), album::folder() + "|");
+    }
+    EXPECT_FALSE(fs::exists(fs::current_path() / "made"));
+    setenv("PATH", oldPath ? oldPath : "", 1);
 }
 
 }  // namespace
