@@ -13,6 +13,9 @@
 #   web/tests/feed.test.mjs   the sample promotion feed from another site, through fetch
 #   web/tests/parents.test.mjs a parent on a phone, by touch: the gate, the corner, a level started, the
 #                             album's photo downloaded, all sound off
+#   web/tests/packages.test.mjs  each level from its own packages; a level and the music that come late
+#   web/tests/load.test.mjs   a first visit at 1.6 and 9 Mbit/s: prints the bytes and the time to the first frame
+#   web/tests/sounds.test.mjs the sounds through the web build's own decoder and mixer, in node
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +26,7 @@ command -v node >/dev/null || want+=(nodejs)
 command -v npm >/dev/null || want+=(npm)
 install_missing "${want[@]}"
 scripts/web-build.sh
+cmake --build --preset web --target sound_probe >/dev/null  # the sound test's probe
 # The desktop program the trace is compared with (./test has built it in CI).
 if [[ -z "${WEDDING_NATIVE:-}" && ! -x build/release/wedding ]]; then
   cmake --preset release >/dev/null

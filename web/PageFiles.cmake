@@ -7,10 +7,14 @@
 # Whatever part of the build writes a file the page loads names it here:
 #   wedding_page_file(<name in the build folder> [TARGET <target that writes it>])
 # (the worker is made after that target). The page's own sources are copied
-# and named by wedding_page_sources().
+# and named by wedding_page_sources(). Files whose names are known only once
+# they are written (the data packages, named after their bytes) are listed
+# by what writes them, one a line, in WEDDING_PAGE_FILES_BUILT.
 
+set(WEDDING_PAGE_FILES_BUILT ${CMAKE_BINARY_DIR}/page-files-built.txt)
 add_custom_target(web_offline ALL
   COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DLIST=${CMAKE_BINARY_DIR}/page-files.txt
+          -DBUILT=${WEDDING_PAGE_FILES_BUILT}
           -DTEMPLATE=${CMAKE_CURRENT_LIST_DIR}/sw.js.in -DOUT=${CMAKE_BINARY_DIR}/sw.js
           -P ${CMAKE_CURRENT_LIST_DIR}/ServiceWorker.cmake
   BYPRODUCTS ${CMAKE_BINARY_DIR}/sw.js

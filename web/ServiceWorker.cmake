@@ -1,10 +1,15 @@
 # Writes the service worker (cmake -P; web/PageFiles.cmake runs it after each
 # build): the template TEMPLATE with @VERSION@ and @FILES@ filled in from the
-# files listed in LIST (one name a line, in the folder DIR), into OUT, which
+# files listed in LIST and in BUILT, when the build wrote that list (one name a
+# line, in the folder DIR), into OUT, which
 # is rewritten only when it changes. The version is a hash of every file's
 # hash and of the template itself.
 
 file(STRINGS ${LIST} names)
+if(EXISTS "${BUILT}")
+  file(STRINGS ${BUILT} built)
+  list(APPEND names ${built})
+endif()
 set(files "")
 set(all "")
 foreach(name IN LISTS names)

@@ -1,8 +1,9 @@
-// The page around the game: a progress bar while wedding.data comes, the
-// player's folder (page-store.js), then the game; and what only the page sees
-// (hidden or shown, the browser's back gesture) handed to the game. The other
-// page-*.js files each do one thing beside it: the sound, the store, the
-// screen (full screen, landscape), the downloads, the offline copy.
+// The page around the game: the program and the game's files (page-load.js,
+// with the loading bar), the player's folder (page-store.js), then the game;
+// and what only the page sees (hidden or shown, the browser's back gesture)
+// handed to the game. The other page-*.js files each do one thing beside it:
+// the loading, the sound, the store, the screen (full screen, landscape), the
+// downloads, the offline copy.
 //
 // The address may carry the game's options: ?seed=4, ?level=2, ?autoplay,
 // ?headless (the whole run at once on virtual time, as the desktop's
@@ -14,8 +15,6 @@
 (function () {
   const page = (window.weddingPage = window.weddingPage || {});
   const canvas = document.getElementById("canvas"); // SDL finds it by this id
-  const loading = document.getElementById("loading");
-  const bar = loading.firstElementChild;
   const query = new URLSearchParams(location.search);
   const dataDir = "/data";
 
@@ -64,16 +63,13 @@
     arguments: [],
     print: (text) => console.log(text),
     printErr: (text) => (runtimeTrouble.test(text) ? console.warn(text) : console.log(text)),
-    setStatus: (text) => {
-      // "Downloading data... (done/total)"
-      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
-      if (m) bar.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))).toFixed(1) + "%";
-    },
-    monitorRunDependencies: () => {},
+    // The program and the game's files come through the loader (page-load.js).
+    instantiateWasm: page.load.instantiateWasm,
+    preRun: [page.load.holdRuntime],
+    packages: page.load,
     onRuntimeInitialized() {
-      bar.style.width = "100%";
       page.store.open(dataDir, () => {
-        loading.remove();
+        page.load.started();
         if (!query.has("headless")) {
           catchBackGesture();
           document.addEventListener("visibilitychange", () => Module._wedding_page_hidden(document.hidden ? 1 : 0));
@@ -81,7 +77,8 @@
         }
         Module.started = true;
         Module.callMain(gameArguments());
-        if (!query.has("headless")) page.keepOffline();
+        // Once every package has come: the offline copy then finds them all in the browser's cache.
+        if (!query.has("headless")) page.load.everything.then(page.keepOffline);
       });
     },
     // What the game and its runtime ask of the page (engine/base/Browser, web/library-page.js);

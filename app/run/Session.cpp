@@ -66,7 +66,8 @@ void Session::afterFrame(bool headless) {
     if (sceneChanged) {
         lastScene = scene;
         lastScreen = scene->screenName();
-        if (autoplay) autoplay->sceneEntered(lastScreen, director.gameTime());
+        // A scene that names no screen is a pause between two (a level waiting for its files).
+        if (autoplay && !lastScreen.empty()) autoplay->sceneEntered(lastScreen, director.gameTime());
         wantShot = true;
     }
     if (!options.shotsDir.empty() && options.shotEverySec > 0 && director.gameTime() + 1e-9 >= nextShotSec) {

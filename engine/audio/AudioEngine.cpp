@@ -6,6 +6,7 @@
 #include "engine/base/Missing.h"
 #include "engine/base/Trace.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/Packages.h"
 
 namespace engine {
 
@@ -15,7 +16,9 @@ AudioEngine& AudioEngine::instance() {
 }
 
 // Silent until the program picks a backend, so tests and tools need no set-up.
-AudioEngine::AudioEngine() : backend_(std::make_unique<RecordingBackend>()) {}
+AudioEngine::AudioEngine() : backend_(std::make_unique<RecordingBackend>()) {
+    packages::addListener([this] { filesArrived(); });
+}
 AudioEngine::~AudioEngine() = default;
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
@@ -36,18 +39,31 @@ void AudioEngine::setMuted(bool muted) {
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     trace::emit("music", {{"file", file}, {"loop", loop}});
+    waiting_ = {};
     std::string path = FileUtils::instance().fullPathFor(file);
     if (path.empty()) {
         // The game asked for another track: the old one does not carry on.
         if (backend_) backend_->stopMusic();
-        reportMissing("sound", file);
+        if (FileUtils::instance().isComing(file))
+            waiting_ = {file, loop};
+        else
+            reportMissing("sound", file);
         return;
     }
     if (backend_) backend_->playMusic(path, loop);
 }
 
+void AudioEngine::filesArrived() {
+    if (waiting_.file.empty()) return;
+    std::string path = FileUtils::instance().fullPathFor(waiting_.file);
+    if (path.empty()) return;  // another file came
+    if (backend_) backend_->playMusic(path, waiting_.loop);
+    waiting_ = {};
+}
+
 void AudioEngine::stopBackgroundMusic() {
     trace::emit("music-stop", std::vector<trace::Field>{});
+    waiting_ = {};
     if (backend_) backend_->stopMusic();
 }
 

@@ -2,8 +2,10 @@
 // The game's audio: one background track and any number of effects, on a
 // swappable backend (SDL_mixer in the program, a recording one in tests and
 // headless runs). Names resolve through FileUtils; a missing file is reported
-// as a missing "sound" and nothing plays. Calls are traced with the name as
-// the game passed it. Main thread only.
+// as a missing "sound" and nothing plays, but music whose file is still on
+// its way (the browser fetches it behind the first frame, files/Packages.h)
+// starts when it comes, unless stopped or replaced before. Calls are traced
+// with the name as the game passed it. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -66,10 +68,16 @@ public:
 private:
     AudioEngine();
     float heardMusicVolume() const { return muted_ ? 0.0f : musicVolume_; }
-    std::unique_ptr<AudioBackend> backend_;
     // Drops an effect from its owner's (it was stopped).
     void forget(uint32_t id);
+    // Files came: the music waiting for its file starts.
+    void filesArrived();
 
+    std::unique_ptr<AudioBackend> backend_;
+    struct WaitingMusic {
+        std::string file;
+        bool loop = false;
+    } waiting_;
     float musicVolume_ = 1.0f;
     bool muted_ = false;
     uint32_t lastId_ = 0;

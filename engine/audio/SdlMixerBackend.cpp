@@ -120,7 +120,10 @@ std::string SdlMixerBackend::driverName() const {
 Mix_Music* SdlMixerBackend::musicFor(const std::string& path) {
     auto it = tracks_.find(path);
     if (it != tracks_.end()) return it->second;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    // The decoder is chosen by the file's first bytes, as for effects, not by its name: the
+    // browser build's copies of the sounds are Ogg Vorbis under the game's .mp3 names.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Music* music = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
     // A file that cannot be decoded is logged once and stays silent.
     if (!music) log("audio: cannot load music %s (%s)", path.c_str(), Mix_GetError());
     tracks_[path] = music;

@@ -12,6 +12,7 @@
 
 #include "engine/base/Identity.h"
 #include "engine/base/Log.h"
+#include "engine/files/Packages.h"
 #include "engine/files/TempFiles.h"
 
 namespace engine {
@@ -68,6 +69,19 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
     }
     cache_.emplace(name, found);
     return found;
+}
+
+bool FileUtils::isComing(const std::string& name) const {
+    if (name.empty()) return false;
+    if (name.front() == '/') return packages::coming(name);
+    for (const auto& root : roots_)
+        for (const auto& sp : searchPaths_)
+            if (packages::coming(root + sp + name)) return true;
+    return false;
+}
+
+void FileUtils::forgetMisses() {
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.empty(); });
 }
 
 bool FileUtils::setWritablePath(const std::string& dir, std::string* why) {

@@ -31,6 +31,10 @@ public:
     // Returns "" when nothing exists. Results are cached.
     std::string fullPathFor(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
+    // True when the name is not here yet but on its way (the browser's packages, Packages.h).
+    bool isComing(const std::string& name) const;
+    // Forgets the names looked up in vain: files came since (Packages.h).
+    void forgetMisses();
 
     // The writable directory, always ending with '/'. Created when set.
     const std::string& writablePath() const { return writable_; }

@@ -1,7 +1,9 @@
 #include "common/Screens.h"
 
+#include "common/LevelComing.h"
 #include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
+#include "engine/files/Packages.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
 
@@ -32,6 +34,8 @@ engine::RefPtr<engine::Scene> mainMenu() { return filledIn() ? table.mainMenu() 
 
 engine::RefPtr<engine::Scene> level(int number) {
     if (!filledIn()) return nullptr;
+    // A level's files may still be on their way (the browser's packages): it comes when they are here.
+    if (!engine::packages::ready(engine::packages::levelPackage(number))) return levelComing(number);
     auto scene = table.level(number);
     if (scene) noteLevelReached(number);
     return scene;

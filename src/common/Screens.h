@@ -15,7 +15,9 @@ namespace screens {
 
 // A new main-menu scene (null before the table is filled in).
 engine::RefPtr<engine::Scene> mainMenu();
-// A new scene of level `number`, or null when there is no such level.
+// A new scene of level `number`, or null when there is no such level; while
+// the level's files are still on their way, a screen that waits for them
+// (common/LevelComing.h) and then gives way to the level.
 engine::RefPtr<engine::Scene> level(int number);
 
 // What the shell fills in.

@@ -4,10 +4,10 @@
 // the old page is closed, and with the server gone a reload plays.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createHash } from "node:crypto";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { launchWithProfile, serve, waitForScene, webDir } from "./support.mjs";
 import { phoneOptions } from "./phone.mjs";
 
@@ -18,7 +18,10 @@ const keptIn = (dir) => Object.keys(JSON.parse(/const files = (\{[^}]*\})/.exec(
 // The files a host serves: the worker and those it keeps.
 function hostCopy() {
   const dir = mkdtempSync(join(tmpdir(), "wedding-web-host-"));
-  for (const name of [...keptIn(webDir), "sw.js"]) cpSync(join(webDir, name), join(dir, name));
+  for (const name of [...keptIn(webDir), "sw.js"]) {
+    mkdirSync(dirname(join(dir, name)), { recursive: true });
+    cpSync(join(webDir, name), join(dir, name));
+  }
   return dir;
 }
 

@@ -16,13 +16,16 @@ const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".png": "image/png", ".xml": "application/xml", ".jpg": "image/jpeg",
   ".webmanifest": "application/manifest+json",
+  ".json": "application/json",
 };
 
 // Plain static files, as any web server would give them (no special headers
 // unless asked: a feed on another site than the page must allow the page in).
-export async function serve(dir = webDir, headers = {}) {
+// `before(path)`, when given, is awaited before each answer (a test holds a file back).
+export async function serve(dir = webDir, headers = {}, before = null) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    if (before) await before(path);
     const file = normalize(join(dir, path.endsWith("/") ? path + "index.html" : path));
     if (!file.startsWith(dir) || !existsSync(file)) {
       response.writeHead(404, headers).end();

@@ -13,6 +13,7 @@
 #include "engine/base/Missing.h"
 #include "engine/base/Trace.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/Packages.h"
 
 namespace fs = std::filesystem;
 using engine::AudioEngine;
@@ -197,4 +198,53 @@ TEST_F(AudioEngineTest, MutedNothingIsHeardAndTheGamesMusicVolumeComesBack) {
     audio().setMuted(false);
     EXPECT_FLOAT_EQ(second->music().volume, 0.5f);
     EXPECT_NE(audio().playEffect("selection.mp3", false, 1, 0, 1), 0u);
+}
+
+namespace {
+
+// Packages as the browser's loader keeps them: some files still on their way.
+struct LateFiles : engine::packages::Source {
+    std::set<std::string> onTheWay;
+    bool ready(const std::string&) override { return true; }
+    bool coming(const std::string& path) override { return onTheWay.count(path) != 0; }
+};
+
+}  // namespace
+
+// The music's file may come after the game asked for it (the browser fetches it
+// behind the first frame): it starts when it comes, if it is still wanted then.
+TEST_F(AudioEngineTest, MusicWhoseFileIsOnItsWayStartsWhenItComesIfStillWanted) {
+    LateFiles late;
+    engine::packages::setSource(&late);
+    auto comes = [&](const char* name) {
+        std::ofstream(root / name) << "x";
+        late.onTheWay.erase(full(name));
+        engine::packages::arrived();
+    };
+    late.onTheWay = {full("sounds/late.mp3"), full("sounds/later.mp3"), full("sounds/latest.mp3")};
+
+    audio().playBackgroundMusic("late.mp3", true);
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+    comes("sounds/late.mp3");
+    EXPECT_EQ(rec->music().path, full("sounds/late.mp3"));
+    EXPECT_TRUE(rec->music().loop);
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+
+    // Stopped, or another track asked for, before it came: it does not start.
+    audio().playBackgroundMusic("later.mp3", false);
+    audio().stopBackgroundMusic();
+    comes("sounds/later.mp3");
+    audio().playBackgroundMusic("latest.mp3", true);
+    audio().playBackgroundMusic("bg.mp3", true);
+    comes("sounds/latest.mp3");
+    EXPECT_EQ(rec->music().path, full("sounds/bg.mp3"));
+    EXPECT_EQ(rec->music().starts, 2);
+
+    // On its way is not missing; a file that is not coming still is.
+    audio().playBackgroundMusic("nothing.mp3", true);
+    std::vector<std::string> missing;
+    for (const auto& e : engine::trace::memory())
+        if (e.ev == "missing") missing.push_back(e.get("name"));
+    EXPECT_EQ(missing, std::vector<std::string>{"nothing.mp3"});
+    engine::packages::setSource(nullptr);
 }

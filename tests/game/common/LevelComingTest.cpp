@@ -1,0 +1,57 @@
+// A level whose files are still on their way (the browser fetches each
+// level's package behind the main menu's): the game waits on a screen of its
+// own, asking again each frame, and the level comes once they are here.
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/files/Packages.h"
+#include "support/Harness.h"
+
+namespace {
+
+using harness::GameTest;
+
+struct HeldPackages : engine::packages::Source {
+    std::set<std::string> held;
+    std::map<std::string, int> asked;
+    bool ready(const std::string& package) override {
+        ++asked[package];
+        return held.count(package) == 0;
+    }
+    bool coming(const std::string&) override { return false; }
+};
+
+class LevelComingTest : public GameTest {
+protected:
+    void TearDown() override {
+        engine::packages::setSource(nullptr);
+        GameTest::TearDown();
+    }
+    std::vector<std::string> scenes() const {
+        std::vector<std::string> names;
+        for (const auto& e : events("scene")) names.push_back(e.get("name"));
+        return names;
+    }
+    HeldPackages packages;
+};
+
+TEST_F(LevelComingTest, PlayWaitsForTheTailorShopsFilesThenStartsIt) {
+    packages.held = {"level1"};
+    engine::packages::setSource(&packages);
+    launch();
+    step(3.0);
+    tap("playBtn");
+    step(3.0);
+    EXPECT_EQ(screen(), "") << "a pause, not the shop without its pictures";
+    EXPECT_GT(packages.asked["level1"], 60) << "asked again every frame";
+
+    packages.held.clear();
+    step(1.0);
+    EXPECT_EQ(screen(), "GamePlaySceneShopping");
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"MainMenu", "", "GamePlaySceneShopping"}));
+    step(5.0);  // the shop plays on as usual
+    EXPECT_FALSE(events("anim", "name", "girlIn").empty());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The game's files come in packages (web/packages.txt, data/packages.json):
+// the main menu's before the game starts, the others behind the first frame.
+// Each level plays from its own packages and those it needs, every missing
+// file an error; a level asked for before its package came waits on a blank
+// screen under the loading bar, then starts; music that comes after the first
+// touch starts when it comes.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { launch, loudest, root, serve, tapAudio, tapNode, traceEvents, waitForScene, webDir } from "./support.mjs";
+
+const manifest = () => JSON.parse(readFileSync(join(webDir, "data/packages.json"), "utf8"));
+const packageFile = (name) => "/" + manifest().packages.find((p) => p.name === name).file;
+
+const barShown = (page) =>
+  page.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
+
+// A server that holds one package back until the test lets it go.
+async function holding(name) {
+  let release;
+  const held = new Promise((done) => (release = done));
+  const file = packageFile(name);
+  const server = await serve(webDir, {}, (path) => (path === file ? held : null));
+  return { ...server, release };
+}
+
+test("the packages hold the tree's files, each content once", () => {
+  const { packages } = manifest();
+  const bytes = new Map(packages.map((p) => [p.name, readFileSync(join(webDir, p.file))]));
+  const places = new Map(); // "package:offset" -> the content's hash
+  let files = 0;
+  for (const p of packages)
+    for (const [path, offset, size, holder] of p.files) {
+      files++;
+      const packed = bytes.get(holder || p.name).subarray(offset, offset + size);
+      places.set(`${holder || p.name}:${offset}:${size}`, createHash("sha256").update(packed).digest("hex"));
+      // The sounds go as their web copies (sounds.test.mjs hears them).
+      if (!path.endsWith(".mp3")) assert.ok(packed.equals(readFileSync(join(root, path))), `${path} as packed`);
+    }
+  assert.ok(places.size < files, "files the same as others share their bytes");
+  assert.equal(new Set(places.values()).size, places.size, "no content stored twice");
+  const used = [...places.keys()].reduce((sum, key) => sum + Number(key.split(":")[2]), 0);
+  assert.equal(used, [...bytes.values()].reduce((sum, b) => sum + b.length, 0), "no bytes stored for nothing");
+});
+
+test("each level plays from the main menu's packages and its own alone", async () => {
+  const server = await serve();
+  const browser = await launch();
+  try {
+    for (const level of [1, 2, 3, 4, 5]) {
+      const page = await browser.newPage();
+      const said = [];
+      page.on("console", (m) => said.push(m.text()));
+      // The headless story from this level on: its packages are put in place only when asked for.
+      await page.goto(`${server.url}?headless&autoplay&strict-assets&level=${level}`);
+      await page.waitForFunction(() => window.Module && window.Module.exitStatus !== undefined, null, { timeout: 120000 });
+      const status = await page.evaluate(() => window.Module.exitStatus);
+      assert.equal(status, 0, `level ${level}: ${said.filter((l) => /missing|autoplay: failed/.test(l)).join("; ")}`);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+test("a level asked for before its files came waits under the bar, then starts", async () => {
+  const server = await holding("level1");
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.goto(`${server.url}?trace`);
+    await waitForScene(page, "MainMenu");
+    assert.equal(await barShown(page), false, "no bar over the menu");
+    await page.waitForTimeout(3500); // the menu's intro
+    await tapNode(page, "playBtn");
+    await page.waitForTimeout(2000);
+    const scenes = (await traceEvents(page)).filter((e) => e.ev === "scene").map((e) => e.name);
+    assert.deepEqual(scenes, ["MainMenu", ""], "a blank screen, not the shop without its pictures");
+    assert.equal(await barShown(page), true, "the bar while the shop's files come");
+
+    server.release();
+    await waitForScene(page, "GamePlaySceneShopping");
+    assert.equal(await barShown(page), false);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+test("music that comes after the first touch starts when it comes", async () => {
+  const server = await holding("music");
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await tapAudio(page);
+    await page.goto(`${server.url}?trace`);
+    await waitForScene(page, "MainMenu");
+    await page.waitForTimeout(3500); // the menu's intro
+    await tapNode(page, "title"); // the first touch; the title says its welcome
+    await page.waitForTimeout(2500);
+    assert.ok((await loudest(page, 1000)) < 0.001, "no music before its file came");
+    assert.deepEqual((await traceEvents(page)).filter((e) => e.ev === "missing"), [], "on its way is not missing");
+
+    server.release();
+    const music = await loudest(page, 2500);
+    assert.ok(music > 0.01, `music once it came (peak ${music})`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
