@@ -44,7 +44,9 @@ for p in "${packages[@]}"; do
 done
 # The header-only libraries come from the system's own -dev packages.
 headers="$(dpkg-query -W -f '${Package}=${Version} ' nlohmann-json3-dev libcli11-dev)"
-key="$( (echo "$versions $headers"; cat "$0"; emcc --version | head -1) | sha256sum | cut -c1-16)"
+# (sed, not head, takes the first lines: head can close the pipe while emcc still writes,
+# and pipefail makes that a failed run)
+key="$( (echo "$versions $headers"; cat "$0"; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)"
 out="$cache_root/libs-$key"
 if [[ -f "$out/done" ]]; then
   echo "web-libs: cached ($versions)" >&2
@@ -56,7 +58,7 @@ echo "web-libs: building $versions into $out" >&2
 cd "$work/src"
 apt-get "${apt_opts[@]}" -qq source --only-source "${packages[@]/%/}" >/dev/null 2>"$work/source.log" || {
   cat "$work/source.log" >&2; exit 1; }
-src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | sed -n 1p; }
 
 stage="$work/out"
 mkdir -p "$stage/include/SDL2" "$stage/lib" "$work/obj"
