@@ -10,13 +10,13 @@ const RecordingBackend::Effect* RecordingBackend::effect(uint32_t id) const {
 int RecordingBackend::playingEffectCount() const {
     int n = 0;
     for (const auto& [id, e] : effects_)
-        if (!e.stopped && !e.paused) ++n;
+        if (!e.paused) ++n;
     return n;
 }
 
 RecordingBackend::Effect* RecordingBackend::live(uint32_t id) {
     auto it = effects_.find(id);
-    return it == effects_.end() || it->second.stopped ? nullptr : &it->second;
+    return it == effects_.end() ? nullptr : &it->second;
 }
 
 bool RecordingBackend::playMusic(const std::string& path, bool loop) {
@@ -33,7 +33,8 @@ void RecordingBackend::stopMusic() { music_.playing = false; }
 bool RecordingBackend::playEffect(uint32_t id, const std::string& path, bool loop, float pitch, float pan,
                                   float gain) {
     if (failPlays_) return false;
-    effects_[id] = Effect{path, loop, pitch, pan, gain, false, false};
+    effects_[id] = Effect{path, loop, pitch, pan, gain, false};
+    ++started_;
     return true;
 }
 
@@ -45,12 +46,8 @@ void RecordingBackend::resumeEffect(uint32_t id) {
     if (Effect* e = live(id)) e->paused = false;
 }
 
-void RecordingBackend::stopEffect(uint32_t id) {
-    if (Effect* e = live(id)) e->stopped = true;
-}
+void RecordingBackend::stopEffect(uint32_t id) { effects_.erase(id); }
 
-void RecordingBackend::stopAllEffects() {
-    for (auto& [id, e] : effects_) e.stopped = true;
-}
+void RecordingBackend::stopAllEffects() { effects_.clear(); }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // An audio backend that plays nothing and remembers what would play, for
 // tests and headless runs. Nothing ever finishes by itself: an effect or a
-// non-looping track stays "playing" until it is stopped.
+// non-looping track stays "playing" until it is stopped. A stopped effect is
+// forgotten (only counted), so a long headless run holds what still plays
+// and a stop costs no more at its end than at its start.
 
 #include <map>
 
@@ -23,17 +25,18 @@ public:
         bool loop = false;
         float pitch = 1, pan = 0, gain = 1;
         bool paused = false;
-        bool stopped = false;
     };
 
     // The background track as last set.
     const Music& music() const { return music_; }
-    // Effect `id`, or null if it was never played.
+    // Effect `id` while it plays (paused or not); null once stopped, or if it was never played.
     const Effect* effect(uint32_t id) const;
-    // Every effect played so far, by id.
+    // The effects playing now (paused ones too), by id.
     const std::map<uint32_t, Effect>& effects() const { return effects_; }
-    // Effects neither stopped nor paused.
+    // Effects playing and not paused.
     int playingEffectCount() const;
+    // How many effects were started on this backend, stopped ones included.
+    long long startedEffectCount() const { return started_; }
     // Makes the next plays fail (a file that cannot be decoded).
     void setFailPlays(bool fail) { failPlays_ = fail; }
 
@@ -51,6 +54,7 @@ private:
     Effect* live(uint32_t id);
     Music music_;
     std::map<uint32_t, Effect> effects_;
+    long long started_ = 0;
     bool failPlays_ = false;
 };
 

@@ -200,7 +200,7 @@ std::vector<std::string> GameTest::effectsSounding(bool loopsOnly) const {
     auto* recording = dynamic_cast<engine::RecordingBackend*>(engine::AudioEngine::instance().backend());
     if (!recording) return out;
     for (const auto& [id, e] : recording->effects())
-        if (!e.stopped && !e.paused && (e.loop || !loopsOnly)) out.push_back(e.path);
+        if (!e.paused && (e.loop || !loopsOnly)) out.push_back(e.path);
     return out;
 }
 

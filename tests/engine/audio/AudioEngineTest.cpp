@@ -85,8 +85,8 @@ TEST_F(AudioEngineTest, EffectsGetDistinctNonZeroIdsAndStopOneOrAll) {
     EXPECT_FLOAT_EQ(eb->gain, 0.25f);
 
     audio().stopEffect(b);
-    EXPECT_TRUE(rec->effect(b)->stopped);
-    EXPECT_FALSE(rec->effect(a)->stopped);
+    EXPECT_EQ(rec->effect(b), nullptr) << "a stopped effect is forgotten";
+    EXPECT_NE(rec->effect(a), nullptr);
     // Stale, unknown and zero ids change nothing.
     audio().stopEffect(b);
     audio().stopEffect(9999);
@@ -94,7 +94,8 @@ TEST_F(AudioEngineTest, EffectsGetDistinctNonZeroIdsAndStopOneOrAll) {
     EXPECT_EQ(rec->playingEffectCount(), 2);
 
     audio().stopAllEffects();
-    EXPECT_EQ(rec->playingEffectCount(), 0);
+    EXPECT_TRUE(rec->effects().empty());
+    EXPECT_EQ(rec->startedEffectCount(), 3) << "what was played is still counted";
     EXPECT_NE(audio().playEffect("sounds/selection.mp3", false, 1, 0, 1), 0u);  // still plays after stop-all
 }
 
@@ -108,8 +109,7 @@ TEST_F(AudioEngineTest, PauseAndResumeOnlyTouchLiveEffects) {
     audio().stopEffect(a);
     audio().resumeEffect(a);
     audio().pauseEffect(a);
-    EXPECT_TRUE(rec->effect(a)->stopped);
-    EXPECT_FALSE(rec->effect(a)->paused);
+    EXPECT_EQ(rec->effect(a), nullptr) << "a stopped effect is not brought back";
 }
 
 TEST_F(AudioEngineTest, MusicRestartsFromItsStartAndVolumeKeepsItRunning) {
@@ -145,7 +145,7 @@ TEST_F(AudioEngineTest, MissingOrUndecodableFilesAreReportedAndPlayNothing) {
     EXPECT_EQ(audio().playEffect("sounds/nothing.mp3", false, 1, 0, 1), 0u);
     audio().playBackgroundMusic("nothing-music.mp3", true);
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
-    EXPECT_TRUE(rec->effects().empty());
+    EXPECT_EQ(rec->startedEffectCount(), 0);
     int missing = 0;
     for (const auto& e : engine::trace::memory())
         if (e.ev == "missing" && e.get("kind") == "sound") ++missing;
@@ -177,7 +177,7 @@ TEST_F(AudioEngineTest, MutedNothingIsHeardAndTheGamesMusicVolumeComesBack) {
     audio().playBackgroundMusic("bg.mp3", true);
     const uint32_t looping = audio().playEffect("selection.mp3", true, 1, 0, 1);
     audio().setMuted(true);
-    EXPECT_TRUE(rec->effect(looping)->stopped) << "muting stops what plays";
+    EXPECT_EQ(rec->effect(looping), nullptr) << "muting stops what plays";
     EXPECT_FLOAT_EQ(rec->music().volume, 0.0f);
     EXPECT_TRUE(rec->isMusicPlaying()) << "the music runs on, silent";
 
@@ -186,7 +186,7 @@ TEST_F(AudioEngineTest, MutedNothingIsHeardAndTheGamesMusicVolumeComesBack) {
     audio().setBackgroundMusicVolume(0.5f);
     EXPECT_FLOAT_EQ(rec->music().volume, 0.0f);
     EXPECT_FLOAT_EQ(audio().backgroundMusicVolume(), 0.5f);
-    EXPECT_EQ(rec->effects().size(), 1u) << "no effect started while muted";
+    EXPECT_EQ(rec->startedEffectCount(), 1) << "no effect started while muted";
     EXPECT_EQ(traced(), (std::vector<std::string>{"effect file=selection.mp3 loop=false id=0", "music-volume v=0.5"}));
 
     // A backend set while muted stays silent too.

@@ -117,7 +117,7 @@ TEST_F(CornerTest, AllSoundOffPlaysNothingInAnyScreen) {
     step(3.0);
     openCorner();
     tap("soundNone");
-    const std::size_t before = audioDevice().effects().size();
+    const long long before = audioDevice().startedEffectCount();
     tap("level1");
     step(40.0);  // the tailor shop's entrance, its voices and sounds
     clearEvents();
@@ -127,7 +127,7 @@ TEST_F(CornerTest, AllSoundOffPlaysNothingInAnyScreen) {
     engine::Director::instance().replaceScene(screens::mainMenu());
     step(4.0);  // the menu's welcome
     EXPECT_FALSE(events("effect").empty()) << "the game asked for its sounds";
-    EXPECT_EQ(audioDevice().effects().size(), before) << "none was started";
+    EXPECT_EQ(audioDevice().startedEffectCount(), before) << "none was started";
     EXPECT_FLOAT_EQ(audioDevice().music().volume, 0.0f);
 }
 

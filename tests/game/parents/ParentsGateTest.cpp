@@ -5,7 +5,6 @@
 
 #include "app/autoplay/AutoplayStory.h"
 #include "app/input/Monkey.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Shown.h"
 #include "engine/scene/Sprite.h"
@@ -156,10 +155,8 @@ TEST_F(GateTest, AHundredThousandRandomEventsOnTheMainMenuNeverOpenTheCorner) {
         const bool shown = menuGate && menuGate->keypad();
         keypads += shown && !keypadShown;
         keypadShown = shown;
-        // A hundred thousand events' worth of trace and sounds is not kept.
+        // A hundred thousand events' worth of trace is not kept.
         engine::trace::clearMemory();
-        if (director.frameCount() % 3000 == 0)
-            engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingBackend>());
     }
     EXPECT_EQ(monkey.eventsDone(), 100000);
     EXPECT_EQ(corners, 0);

@@ -155,7 +155,7 @@ TEST_F(LevelHelpTest, NoHandWhileTheLevelShowsItsOwn) {
 TEST_F(LevelHelpTest, ATouchDuringTheEntranceSkipsToTheFirstTaskKeepingEveryStep) {
     ProbeLevel* level = start(true);
     step(1.0);
-    const std::size_t heardBefore = device().effects().size();
+    const long long heardBefore = device().startedEffectCount();
     tap(Vec2(900, 600));
     stepFrames(1);
     EXPECT_FALSE(level->armedTasks().empty()) << "the first task is offered";
@@ -163,7 +163,7 @@ TEST_F(LevelHelpTest, ATouchDuringTheEntranceSkipsToTheFirstTaskKeepingEveryStep
     EXPECT_EQ(settingInt("probeStep", 0), 1);
     EXPECT_EQ(level->placed->position(), Vec2(480, 100));
     EXPECT_EQ(events("effect", "file", "sounds/popUp/1.mp3").size(), 1u);
-    EXPECT_EQ(device().effects().size(), heardBefore) << "the skipped line is not heard";
+    EXPECT_EQ(device().startedEffectCount(), heardBefore) << "the skipped line is not heard";
     EXPECT_FALSE(engine::AudioEngine::instance().isMuted());
     // A second touch, with the task offered, skips nothing more and works as always.
     drag(kThing, kTarget, 5);
