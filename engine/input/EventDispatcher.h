@@ -61,7 +61,6 @@ private:
     std::unordered_map<int, Touch> touches_;
     std::unordered_map<int, std::vector<RefPtr<EventListener>>> claims_;
     unsigned nextOrder_ = 0;
-    int dispatching_ = 0;
     bool accelerometer_ = false;
 };
 
