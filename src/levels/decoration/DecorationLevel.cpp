@@ -12,7 +12,7 @@ constexpr const char* kSceneName = "GamePlaySceneDecoration";
 
 using enum FrameCheck;
 using enum LeaveStep;
-constexpr AfterHit Return = AfterHit::Return, GoOn = AfterHit::GoOn;
+constexpr AfterHit Return = AfterHit::Return;
 
 // What its plan may wait for by name: each the value the level's chains wait.
 constexpr NamedTiming kTimings[] = {
