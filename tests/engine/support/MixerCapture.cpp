@@ -7,10 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -20,45 +23,24 @@
 namespace testsupport {
 
 Capture captureMixer(const std::function<void(engine::SdlMixerBackend&)>& play, double seconds) {
-    namespace fs = std::filesystem;
-    static int serial = 0;
-    const fs::path file =
-        fs::temp_directory_path() / ("wedding-capture-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    const std::string oldDriver = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    ::setenv("SDL_DISKAUDIODELAY", "0", 1);  // no waiting between buffers: faster than real time
-    // A backend that fell back to the dummy driver earlier left its override set.
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    // A few buffers after the device opens (playCues asks for that), on the audio thread.
+    constexpr double kPlayAt = 0.2;
+    constexpr double kBufferSlack = 0.1;  // the cue lands at the start of its buffer or the one before
     Capture capture;
-    std::uintmax_t bytes = 0;
-    {
-        engine::SdlMixerBackend mixer;
-        Uint16 format = 0;
-        int channels = 0;
-        if (mixer.isOpen() && mixer.driverName() == "disk" && Mix_QuerySpec(&capture.frequency, &format, &channels) &&
-            format == AUDIO_F32SYS && channels == 2) {
-            bytes = static_cast<std::uintmax_t>(seconds * capture.frequency) * 2 * sizeof(float);
-            play(mixer);
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            std::error_code ec;
-            while (fs::file_size(file, ec) < bytes && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+    std::vector<float> both;
+    const CuedRun run = playCues({{kPlayAt, play}}, kPlayAt + seconds + kBufferSlack,
+                                 [&](const float* frames, std::size_t count, std::uint64_t) {
+                                     both.insert(both.end(), frames, frames + 2 * count);
+                                 });
+    if (run.startFrame.empty()) return capture;  // no disk driver
+    capture.frequency = run.frequency;
+    const std::size_t heard = both.size() / 2;
+    const std::size_t from = std::min<std::size_t>(run.startFrame.front(), heard);
+    const std::size_t to = std::min(heard, from + static_cast<std::size_t>(seconds * run.frequency));
+    for (std::size_t i = from; i < to; ++i) {
+        capture.left.push_back(both[2 * i]);
+        capture.right.push_back(both[2 * i + 1]);
     }
-    ::unsetenv("SDL_DISKAUDIOFILE");
-    ::unsetenv("SDL_DISKAUDIODELAY");
-    if (oldDriver.empty()) ::unsetenv("SDL_AUDIODRIVER"); else ::setenv("SDL_AUDIODRIVER", oldDriver.c_str(), 1);
-
-    std::ifstream in(file, std::ios::binary);
-    std::vector<float> both(static_cast<std::size_t>(bytes / sizeof(float)));
-    in.read(reinterpret_cast<char*>(both.data()), static_cast<std::streamsize>(bytes));
-    both.resize(static_cast<std::size_t>(in.gcount()) / sizeof(float));
-    for (std::size_t i = 0; i + 1 < both.size(); i += 2) {
-        capture.left.push_back(both[i]);
-        capture.right.push_back(both[i + 1]);
-    }
-    fs::remove(file);
     return capture;
 }
 
@@ -77,19 +59,39 @@ CuedRun playCues(const std::vector<Cue>& cues, double seconds,
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 
+    // The read end is opened first (the driver's open then finds a reader) and
+    // holds a single page, and nothing is read until the cues are in place: the
+    // driver can mix a buffer or two before that, never up to the first cue,
+    // however late this thread gets to set them.
+    const int in = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    if (in < 0) {
+        fs::remove(pipe);
+        return run;
+    }
+    ::fcntl(in, F_SETPIPE_SZ, 4096);
+    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
+    std::atomic<bool> cuesSet{false};
     std::atomic<std::uint64_t> heard{0};
     std::atomic<std::uint64_t> wanted{~std::uint64_t{0}};
     std::thread listener([&] {
-        std::ifstream in(pipe, std::ios::binary);  // waits for the driver to open it
+        while (!cuesSet.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::vector<float> chunk(2 * 4096);
-        while (in) {
-            in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size() * sizeof(float)));
-            const auto count = static_cast<std::size_t>(in.gcount()) / (2 * sizeof(float));
+        std::size_t pending = 0;  // bytes of a frame not yet whole
+        auto* bytes = reinterpret_cast<char*>(chunk.data());
+        // To the end, when the driver closes (it must never write into a closed pipe), hearing only what was asked.
+        for (ssize_t got; (got = ::read(in, bytes + pending, chunk.size() * sizeof(float) - pending)) != 0;) {
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            pending += static_cast<std::size_t>(got);
+            const std::size_t count = pending / (2 * sizeof(float));
             const std::uint64_t at = heard.load();
-            // Read on to the end (the driver must never write into a closed pipe), but hear only what was asked.
             if (count && at < wanted.load())
                 hear(chunk.data(), static_cast<std::size_t>(std::min<std::uint64_t>(count, wanted.load() - at)), at);
             heard += count;
+            pending -= count * 2 * sizeof(float);
+            std::memmove(bytes, bytes + count * 2 * sizeof(float), pending);
         }
     });
     {
@@ -126,17 +128,18 @@ CuedRun playCues(const std::vector<Cue>& cues, double seconds,
                     }
                 },
                 nullptr, &playing);
+            cuesSet = true;
             while (heard.load() < wanted.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
             run.frames = wanted.load();
         } else {
-            // No disk driver: the listener still waits for a writer; one that writes nothing lets it go.
+            // No disk driver: nothing writes, and the listener reads the end at once.
             wanted = 0;
-            const int unblock = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-            if (unblock >= 0) ::close(unblock);
+            cuesSet = true;
         }
     }
     listener.join();
+    ::close(in);
     ::unsetenv("SDL_DISKAUDIOFILE");
     ::unsetenv("SDL_DISKAUDIODELAY");
     if (oldDriver.empty()) ::unsetenv("SDL_AUDIODRIVER"); else ::setenv("SDL_AUDIODRIVER", oldDriver.c_str(), 1);

@@ -1,8 +1,9 @@
 #pragma once
 // Captures what SdlMixerBackend sends to the sound card: SDL's "disk" audio
-// driver writes the device's output (float stereo, the mixer's format) to a
-// file, as fast as the mixer can make it. The capture starts when the backend
-// opens the device, so it begins with the silence before the first sound.
+// driver writes the device's output (float stereo, the mixer's format) as
+// fast as the mixer can make it, into a pipe this process reads. Sounds are
+// started from the audio thread between two buffers, never from a thread
+// racing it, so what is captured does not depend on how busy the machine is.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +23,9 @@ struct Capture {
     std::vector<float> right;
 };
 
-// Opens a backend on the disk driver, lets `play` start sounds on it, and
-// returns the first `seconds` of the output.
+// Opens a backend on the disk driver, lets `play` start sounds on it (a cue
+// of playCues, so on the audio thread, between two buffers), and returns
+// `seconds` of the output from the buffer they start in.
 Capture captureMixer(const std::function<void(engine::SdlMixerBackend&)>& play, double seconds);
 
 // A call on the mixer at a time, in seconds from when it opens.
