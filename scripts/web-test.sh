@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The browser build tested in a real browser (what CI runs): builds it
+# The browser build tested in real browsers (what CI runs): builds it
 # (scripts/web-build.sh), serves it on 127.0.0.1 and drives Debian's Chromium
-# with playwright-core (from npm; it never downloads a browser):
+# with playwright-core, and Debian's Firefox ESR (puppeteer-core) and WebKitGTK
+# (its WebKitWebDriver, on a virtual display, with a PulseAudio null sink to
+# play into); the npm drivers never download a browser:
 #   web/tests/trace.test.mjs  the page's headless autoplay gives the desktop's trace for the same seed
 #   web/tests/smoke.test.mjs  a window: sound after the first touch, the sound button, play, the tailor
 #                             shop, the settings kept for the next visit, a photo downloaded
@@ -16,11 +18,13 @@
 #   web/tests/packages.test.mjs  each level from its own packages; a level and the music that come late
 #   web/tests/load.test.mjs   a first visit at 1.6 and 9 Mbit/s: prints the bytes and the time to the first frame
 #   web/tests/sounds.test.mjs the sounds through the web build's own decoder and mixer, in node
+#   web/tests/engines.test.mjs Firefox ESR and WebKitGTK: the menu, play and its sound, the settings
+#                             kept through a reload, the headless trace
 # Pictures and the page's trace go to out/web-tests/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/apt-missing.sh
-want=(chromium)
+want=(chromium firefox-esr webkit2gtk-driver xvfb pulseaudio gstreamer1.0-pulseaudio)
 # Node.js and npm may come from elsewhere than Debian: any on PATH will do.
 command -v node >/dev/null || want+=(nodejs)
 command -v npm >/dev/null || want+=(npm)

@@ -223,6 +223,8 @@
     // The game is about to start: the bar goes and, after the first frame, the rest comes.
     started() {
       started = true;
+      page.load.startedAt = performance.now(); // for the tests: its first frame follows
+
       follow([]);
       for (const [name, p] of byName) if (p.when === "behind" && bytesOf.has(name)) place(name);
       requestAnimationFrame(() => requestAnimationFrame(fetchTheRest));

@@ -15,6 +15,7 @@ import { launch, root, webDir } from "./support.mjs";
 const networks = [
   { name: "1.6 Mbit/s, 150 ms", down: 1.6e6, up: 0.75e6, latency: 150 },
   { name: "9 Mbit/s, 40 ms", down: 9e6, up: 1.5e6, latency: 40 },
+  { name: "loopback" }, // to set beside the other browsers' (engines.test.mjs)
 ];
 const MB = 1e6;
 
@@ -58,9 +59,11 @@ test("a first visit on a slow network: bytes and time to the menu's first frame"
       await watchFirstFrame(page);
       const cdp = await context.newCDPSession(page);
       await cdp.send("Network.enable");
-      await cdp.send("Network.emulateNetworkConditions", {
-        offline: false, latency: network.latency, downloadThroughput: network.down / 8, uploadThroughput: network.up / 8,
-      });
+      if (network.down) {
+        await cdp.send("Network.emulateNetworkConditions", {
+          offline: false, latency: network.latency, downloadThroughput: network.down / 8, uploadThroughput: network.up / 8,
+        });
+      }
       await page.goto(server.url);
       await page.waitForFunction(() => window.firstFrameAt !== null, null, { timeout: 120000, polling: 50 });
       const seen = await page.evaluate(() => {
@@ -83,7 +86,8 @@ test("a first visit on a slow network: bytes and time to the menu's first frame"
       const wasm = seen.entries.find((e) => e.name === "/wedding.wasm");
       assert.ok(wasm && wasm.encoded < wasm.decoded / 2, "the program came compressed");
       assert.ok(!seen.entries.some((e) => /^\/data\/(level|music)/.test(e.name)), "no level or music before the menu");
-      // The bar moved all along the wait and never went back.
+      // The bar moved all along the wait and never went back (too quick to watch on loopback).
+      if (!network.down) continue;
       assert.ok(seen.bar.length > 5 && seen.bar.every((w, i) => i === 0 || w >= seen.bar[i - 1]), `bar: ${seen.bar}`);
       assert.ok(seen.bar.filter((w) => w > 0 && w < 50).length >= 2, `the bar showed the program coming: ${seen.bar}`);
     }

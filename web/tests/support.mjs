@@ -3,7 +3,8 @@
 // audio the page plays, tapped where it leaves for the speakers.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
-import { existsSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
 import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
@@ -178,4 +179,28 @@ export function comparePictures(page, first, second) {
     }
     return { colours: colours.size, changed: changed / (pa.length / 4) };
   }, [first.toString("base64"), second.toString("base64")]);
+}
+
+// The desktop program's headless autoplay trace for `seed`, as events, and its data folder.
+export function nativeTrace(seed) {
+  const dir = mkdtempSync(join(tmpdir(), "wedding-web-trace-"));
+  const native = process.env.WEDDING_NATIVE || join(root, "build/release/wedding");
+  execFileSync(native, ["--headless", "--autoplay", "--strict-assets", "--seed", seed, "--data-dir", join(dir, "data"),
+    "--trace", join(dir, "native.jsonl")], { stdio: ["ignore", "ignore", "ignore"] });
+  const events = readFileSync(join(dir, "native.jsonl"), "utf8").split("\n").filter(Boolean).map((l) => JSON.parse(l));
+  return { events, dataDir: join(dir, "data") + "/" };
+}
+
+// A trace but for what differs by platform on purpose: the data folder's path, the random
+// install id, the host's and the offscreen surface's own log lines.
+export function comparable(events, dataDir) {
+  return events
+    .filter((e) => !(e.ev === "log" && /^display: /.test(e.text)))
+    .map((e) => {
+      const c = { ...e };
+      if (c.ev === "capture") c.file = c.file.replace(dataDir, "<data>/");
+      if (c.ev === "setting" && c.key === "hostInstallId") c.value = "<install id>";
+      if (c.ev === "log") c.text = c.text.replace(/ \(no ads (on the desktop|in the browser)\)$/, " (no ads)");
+      return c;
+    });
 }
