@@ -38,4 +38,6 @@ if [[ -z "${WEDDING_NATIVE:-}" && ! -x build/release/wedding ]]; then
 fi
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
 cd web/tests
-exec node --test
+# The browser tests mostly wait (a menu's intro, a level's timings): three files at a time even
+# on two cores (there, half the time of one at a time, and they pass alike).
+exec node --test --test-concurrency="$(( $(nproc) > 4 ? $(nproc) - 1 : 3 ))"

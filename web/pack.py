@@ -214,6 +214,7 @@ def twins(path):
         if not (os.path.isfile(twin) and os.path.getmtime(twin) >= os.path.getmtime(path)):
             if not make(path, twin + ".part"):
                 continue
+            os.utime(twin + ".part")  # made now (brotli gives it the file's own time)
             os.replace(twin + ".part", twin)
         kept.append(twin)
     return kept

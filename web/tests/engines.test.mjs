@@ -64,14 +64,14 @@ for (const open of [firefox, webkit]) {
 
       await page.goto(`${server.url}?trace`);
       await waitForScene(page, "MainMenu", 60000);
-      await page.waitForTimeout(3500); // the menu's intro
+      await page.waitForTimeout(2500); // the menu's intro brings the play button in
       const menu = await page.screenshot();
       assert.ok((await comparePictures(page, menu, menu)).colours > 50, "the menu is drawn");
 
       await listen(page);
       await tapNode(page, "playBtn");
       await waitForScene(page, "GamePlaySceneShopping");
-      await page.waitForTimeout(3000);
+      await page.waitForTimeout(1500);
       const shop = await comparePictures(page, await page.screenshot(), menu);
       assert.ok(shop.changed > 0.3, `the tailor shop is drawn (${shop.changed} of the pixels changed)`);
       const heard = await page.evaluate(() => window.heard);
@@ -80,7 +80,6 @@ for (const open of [firefox, webkit]) {
       // The sound button's choice (the menu's, at 770, 45: sound off) kept through a reload.
       await page.goto(`${server.url}?trace`);
       await waitForScene(page, "MainMenu");
-      await page.waitForTimeout(3500);
       const box = await page.evaluate(() => window.Module.canvas.getBoundingClientRect().toJSON());
       await page.mouse.click(box.x + (770 / 960) * box.width, box.y + (1 - 45 / 640) * box.height);
       await until(page, () => window.Module.setting("soundState") === "false", "sound off");

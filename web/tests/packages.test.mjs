@@ -74,9 +74,9 @@ test("a level asked for before its files came waits under the bar, then starts",
     await page.goto(`${server.url}?trace`);
     await waitForScene(page, "MainMenu");
     assert.equal(await barShown(page), false, "no bar over the menu");
-    await page.waitForTimeout(3500); // the menu's intro
+    await page.waitForTimeout(2500); // the menu's intro brings the play button in
     await tapNode(page, "playBtn");
-    await page.waitForTimeout(2000);
+    await page.waitForTimeout(1000);
     const scenes = (await traceEvents(page)).filter((e) => e.ev === "scene").map((e) => e.name);
     assert.deepEqual(scenes, ["MainMenu", ""], "a blank screen, not the shop without its pictures");
     assert.equal(await barShown(page), true, "the bar while the shop's files come");
@@ -98,8 +98,8 @@ test("music that comes after the first touch starts when it comes", async () => 
     await tapAudio(page);
     await page.goto(`${server.url}?trace`);
     await waitForScene(page, "MainMenu");
-    await page.waitForTimeout(3500); // the menu's intro
-    await tapNode(page, "title"); // the first touch; the title says its welcome
+    // The first touch; the welcome the menu said meanwhile is heard now, then nothing.
+    await tapNode(page, "title");
     await page.waitForTimeout(2500);
     assert.ok((await loudest(page, 1000)) < 0.001, "no music before its file came");
     assert.deepEqual((await traceEvents(page)).filter((e) => e.ev === "missing"), [], "on its way is not missing");
