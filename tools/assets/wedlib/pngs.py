@@ -7,6 +7,7 @@ files (optipng rewrites them with unfiltered rows) and the build stops when a
 single byte of the pixels differs."""
 import concurrent.futures
 import os
+import shutil
 import subprocess
 import zlib
 
@@ -47,5 +48,7 @@ def _shrink(path):
 
 def shrink(png_paths):
     """Recompresses the PNGs in place, on every core."""
+    if png_paths and not shutil.which("optipng"):
+        raise SystemExit("optipng missing (scripts/install-deps.sh --assets installs it)")
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1) as pool:
         list(pool.map(_shrink, png_paths))
