@@ -46,9 +46,13 @@ def _shrink(path):
     os.replace(smaller, path)
 
 
+def check_tool():
+    """Stops the build before it draws anything when optipng is missing."""
+    if not shutil.which("optipng"):
+        raise SystemExit("optipng missing (scripts/install-deps.sh --assets installs it)")
+
+
 def shrink(png_paths):
     """Recompresses the PNGs in place, on every core."""
-    if png_paths and not shutil.which("optipng"):
-        raise SystemExit("optipng missing (scripts/install-deps.sh --assets installs it)")
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 1) as pool:
         list(pool.map(_shrink, png_paths))
