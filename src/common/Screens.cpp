@@ -41,6 +41,8 @@ engine::RefPtr<engine::Scene> level(int number) {
     return scene;
 }
 
+std::span<const LevelCard> levels() { return table.levels; }
+
 void setTable(const Table& t) { table = t; }
 
 }  // namespace screens

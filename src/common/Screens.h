@@ -1,9 +1,11 @@
 #pragma once
-// The one table of screens: the main menu and the levels by number
-// (1 tailor shop, 2 breakfast, 3 decoration, 4 make-up, 5 wedding). Screens
-// start each other only through it, so no screen includes another. The shell,
-// the one layer that knows every screen, fills it in at start-up
+// The one table of screens: the main menu and the levels by number (those of
+// the list of levels, levels/Levels.h, in the story's order). Screens start
+// each other only through it, so no screen includes another. The shell, the
+// one layer that knows every screen, fills it in at start-up
 // (screens::installGameTable in shell/Screens.h, run by weddingMain).
+
+#include <span>
 
 #include "engine/base/Ref.h"
 
@@ -20,10 +22,19 @@ engine::RefPtr<engine::Scene> mainMenu();
 // (common/LevelComing.h) and then gives way to the level.
 engine::RefPtr<engine::Scene> level(int number);
 
+// A level as a screen that offers every level shows it (the parents' corner).
+struct LevelCard {
+    int number = 0;
+    const char* picture = "";
+};
+// Every level, in the story's order (none before the table is filled in).
+std::span<const LevelCard> levels();
+
 // What the shell fills in.
 struct Table {
     engine::RefPtr<engine::Scene> (*mainMenu)() = nullptr;
     engine::RefPtr<engine::Scene> (*level)(int number) = nullptr;
+    std::span<const LevelCard> levels = {};
 };
 void setTable(const Table& table);
 

@@ -1,5 +1,7 @@
 #include "parents/ParentsCorner.h"
 
+#include <algorithm>
+
 #include "common/Screens.h"
 #include "common/SettingsKeys.h"
 #include "engine/base/Touch.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "parents/AlbumStrip.h"
+#include "parents/TextLine.h"
 
 using namespace engine;
 
@@ -18,7 +21,11 @@ namespace {
 SettingsStore& settings() { return SettingsStore::instance(); }
 EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
 
-constexpr float kLevelY = 440, kLevelStep = 180;
+// The levels in one row across their band, as many as the list holds: 180
+// apart while five fit, closer and smaller beyond.
+constexpr float kLevelY = 440, kLevelStep = 180, kLevelRow = 900, kLevelGap = 12;
+constexpr float kNumberInset = 24;  // a level's number, from its picture's top left corner
+constexpr Vec2 kReachedBelow(0, -40);
 constexpr float kRowY = 268;
 constexpr Vec2 kHelpAt(572, 268);
 constexpr float kSoundX[] = {100, 245, 390};
@@ -56,14 +63,7 @@ bool ParentsCorner::init() {
     home_ = home.get();
     addChild(home);
 
-    const int reached = settings().getInt(keys::parentsLevelReached, 0);
-    for (int n = 1; n <= 5; ++n) {
-        const Vec2 at(480 + kLevelStep * static_cast<float>(n - 3), kLevelY);
-        auto level = sprite("parents/level" + std::to_string(n) + ".png", at, "level" + std::to_string(n));
-        levels_[static_cast<std::size_t>(n - 1)] = level.get();
-        addChild(level);
-        if (n == reached) addChild(sprite("parents/reached.png", at + Vec2(0, -40), "reached"));
-    }
+    addLevels();
 
     auto chosen = sprite("parents/chosen.png", {0, 0}, "chosen");
     chosen_ = chosen.get();
@@ -93,6 +93,33 @@ bool ParentsCorner::init() {
     };
     dispatcher().addEventListenerWithFixedPriority(keys_, 1);
     return true;
+}
+
+void ParentsCorner::addLevels() {
+    const auto cards = screens::levels();
+    const float count = static_cast<float>(cards.size());
+    const float step = std::min(kLevelStep, kLevelRow / std::max(count, 1.0f));
+    const int reached = settings().getInt(keys::parentsLevelReached, 0);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const int number = cards[i].number;
+        const Vec2 at(480 + step * (static_cast<float>(i) - (count - 1) / 2), kLevelY);
+        auto picture = sprite(cards[i].picture, at, "level" + std::to_string(number));
+        const float width = picture->contentSize().width;
+        const float scale = width > 0 ? std::min(1.0f, (step - kLevelGap) / width) : 1.0f;
+        picture->setScale(scale);
+        auto badge = sprite("parents/levelBadge.png", {kNumberInset, picture->contentSize().height - kNumberInset});
+        auto digits = parents::textLine(std::to_string(number), badge->contentSize().width);
+        digits->setPosition(badge->contentSize().width / 2, badge->contentSize().height / 2);
+        badge->addChild(digits);
+        picture->addChild(badge);
+        levels_.push_back({number, picture.get()});
+        addChild(picture);
+        if (number == reached) {
+            auto mark = sprite("parents/reached.png", at + kReachedBelow * scale, "reached");
+            mark->setScale(scale);
+            addChild(mark);
+        }
+    }
 }
 
 void ParentsCorner::onExit() {
@@ -128,9 +155,9 @@ bool ParentsCorner::onTouchBegan(const Touch& touch) {
         leaveFor(&screens::mainMenu);
         return true;
     }
-    for (std::size_t i = 0; i < levels_.size(); ++i)
-        if (touchHits(levels_[i], point)) {
-            leaveFor(nullptr, static_cast<int>(i) + 1);
+    for (const LevelButton& level : levels_)
+        if (touchHits(level.picture, point)) {
+            leaveFor(nullptr, level.number);
             return true;
         }
     for (std::size_t i = 0; i < sounds_.size(); ++i)

@@ -1,11 +1,12 @@
 #pragma once
-// The parents' corner, behind the gate on the main menu: the five levels as
-// pictures (a touch starts one, as the level-complete popup's buttons do; the
-// furthest the story got is marked), the three sound choices, help for the
-// youngest on or off, and the photo album. Home or the back key return to
-// the main menu.
+// The parents' corner, behind the gate on the main menu: every level of the
+// table of screens as its picture, numbered (a touch starts one, as the
+// level-complete popup's buttons do; the furthest the story got is marked),
+// the three sound choices, help for the youngest on or off, and the photo
+// album. Home or the back key return to the main menu.
 
 #include <array>
+#include <vector>
 
 #include "common/Music.h"
 #include "engine/base/Types.h"
@@ -32,6 +33,7 @@ public:
     AlbumStrip* album() const { return album_; }
 
 private:
+    void addLevels();
     bool onTouchBegan(const engine::Touch& touch);
     // To the main menu (`next`) or a level (`level`, when `next` is null).
     void leaveFor(engine::RefPtr<engine::Scene> (*next)(), int level = 0);
@@ -40,7 +42,11 @@ private:
 
     Music music_{this};
     engine::Node* home_ = nullptr;
-    std::array<engine::Node*, 5> levels_{};
+    struct LevelButton {
+        int number;
+        engine::Node* picture;
+    };
+    std::vector<LevelButton> levels_;
     std::array<engine::Node*, 3> sounds_{};
     engine::Node* chosen_ = nullptr;
     engine::Sprite* help_ = nullptr;

@@ -26,6 +26,7 @@ const LevelEntry& level() {
         .frame = &frame,
         .timings = kTimings,
         .plan = "level2",
+        .cornerPicture = "parents/levels/breakfast.png",
     };
     return entry;
 }

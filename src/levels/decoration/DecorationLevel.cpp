@@ -34,6 +34,7 @@ const LevelEntry& level() {
         .frame = &frame,
         .timings = kTimings,
         .plan = "level3",
+        .cornerPicture = "parents/levels/decoration.png",
     };
     return entry;
 }

@@ -3,7 +3,7 @@
 // defines (levels/<level>/<Level>Level.cpp) and the list of levels gathers
 // (levels/Levels.h): the shell starts it by its number, the autoplay
 // and the trace know it by its scene's name, the frame's tests read its row,
-// and a plan waits by its timings' names.
+// a plan waits by its timings' names, and the parents' corner shows its picture.
 
 #include <span>
 #include <string_view>
@@ -35,4 +35,7 @@ struct LevelEntry {
     std::span<const NamedTiming> timings = {};
     // Its autoplay plan, autoplay/<plan>.plan, played on the story's first visit.
     const char* plan = "";
+    // Its picture in the parents' corner, which starts it from there ("parents/levels/shopping.png", drawn by
+    // tools/assets/art/parents.py; the corner puts the level's number on it).
+    const char* cornerPicture = "";
 };

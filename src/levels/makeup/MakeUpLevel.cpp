@@ -30,6 +30,7 @@ const LevelEntry& level() {
         .frame = &frame,
         .timings = kTimings,
         .plan = "level4",
+        .cornerPicture = "parents/levels/makeup.png",
     };
     return entry;
 }

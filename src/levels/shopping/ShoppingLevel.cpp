@@ -35,6 +35,7 @@ const LevelEntry& level() {
         .frame = &frame,
         .timings = kTimings,
         .plan = "level1",
+        .cornerPicture = "parents/levels/shopping.png",
     };
     return entry;
 }

@@ -25,6 +25,7 @@ const LevelEntry& level() {
         .frame = &frame,
         .timings = kTimings,
         .plan = "level5",
+        .cornerPicture = "parents/levels/wedding.png",
     };
     return entry;
 }

@@ -1,11 +1,13 @@
 // The list of levels: each entry is the level it says it is (its number in
-// the story's order, its scene, its frame's row, its plan on the story's first
-// visit), and what asks the list by number, by scene or by timing finds it.
+// the story's order, its scene, its frame's row, its picture in the parents'
+// corner, its plan on the story's first visit), and what asks the list by
+// number, by scene or by timing finds it.
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "app/autoplay/AutoplayStory.h"
+#include "engine/files/FileUtils.h"
 #include "levels/kit/KitTimings.h"
 #include "levels/Levels.h"
 #include "levels/Timings.h"
@@ -28,6 +30,8 @@ TEST_F(LevelsTest, EachEntryIsTheLevelItNamesInTheStorysOrder) {
         EXPECT_EQ(levels::byNumber(level->number), level);
         EXPECT_EQ(levels::byScene(level->sceneName), level);
         EXPECT_EQ(level->frame().sceneName, level->sceneName) << "its frame's row is its own";
+        EXPECT_FALSE(engine::FileUtils::instance().fullPathFor(level->cornerPicture).empty())
+            << "its picture in the parents' corner: " << level->cornerPicture;
         runScene(level->create());
         EXPECT_EQ(screen(), level->sceneName);
     }

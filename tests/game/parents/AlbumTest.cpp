@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using parents_test::ParentsTest;
 using AlbumTest = ParentsTest;
 
-const std::string kSomePicture = std::string(WEDDING_SOURCE_ASSETS) + "/misc/parents/level1.png";
+const std::string kSomePicture = std::string(WEDDING_SOURCE_ASSETS) + "/misc/parents/levels/shopping.png";
 
 std::vector<std::string> names(const std::vector<std::string>& paths) {
     std::vector<std::string> out;

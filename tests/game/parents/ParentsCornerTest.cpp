@@ -8,36 +8,81 @@
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
 #include "game/parents/ParentsFixture.h"
+#include "levels/Levels.h"
+#include "menus/MainMenu.h"
+#include "shell/Screens.h"
 
 namespace {
 
 using parents_test::ParentsTest;
 using CornerTest = ParentsTest;
 
-const char* const kLevelScreens[] = {"GamePlaySceneShopping", "GamePlaySceneBreakfast", "GamePlaySceneDecoration",
-                                     "GamePlaySceneMakeUp", "GamePlaySceneWedding"};
-
 engine::RecordingBackend& audioDevice() {
     return *static_cast<engine::RecordingBackend*>(engine::AudioEngine::instance().backend());
 }
 
 TEST_F(CornerTest, EachLevelsPictureStartsThatLevelAsThePopupsButtonsDo) {
-    for (int n = 1; n <= 5; ++n) {
-        SCOPED_TRACE(n);
+    const auto list = levels::all();
+    for (const LevelEntry* level : list) {
+        SCOPED_TRACE(level->sceneName);
+        const int n = level->number;
         engine::Director::instance().reset();
         launch();
         step(3.0);
         openCorner();
         clearEvents();
-        const engine::Vec2 another = centreOf("level" + std::to_string(n % 5 + 1));
+        const engine::Vec2 another = centreOf("level" + std::to_string(n % static_cast<int>(list.size()) + 1));
         tap("level" + std::to_string(n));
         EXPECT_EQ(events("effect", "file", "sounds/selection.mp3").size(), 1u);
         tap(another);
         step(0.6);
-        EXPECT_EQ(screen(), kLevelScreens[n - 1]) << "the first touch wins; the corner hears no more";
+        EXPECT_EQ(screen(), level->sceneName) << "the first touch wins; the corner hears no more";
         clearEvents();
         tap(engine::Vec2(480, 320));
         EXPECT_FALSE(events("log", "text", " __ 1  __ e = 0").empty()) << "the level hears its touches";
+    }
+}
+
+// A level added to the list is in the corner with nothing more written: the
+// row holds as many as the table of screens lists, each in its band, none
+// over another, and a touch starts that level by its number.
+TEST_F(CornerTest, TheRowHoldsEveryLevelTheTableListsAndStartsEachByItsNumber) {
+    static int asked = 0;
+    struct Stub {
+        static engine::RefPtr<engine::Scene> level(int number) {
+            asked = number;
+            auto scene = engine::Scene::create();
+            scene->setScreenName("level " + std::to_string(number));
+            return scene;
+        }
+    };
+    const auto real = levels::all();
+    for (int count : {1, 5, 8}) {
+        SCOPED_TRACE(std::to_string(count) + " levels");
+        std::vector<screens::LevelCard> cards;
+        for (int n = 1; n <= count; ++n) cards.push_back({n, real[static_cast<std::size_t>(n - 1) % real.size()]->cornerPicture});
+        engine::Director::instance().reset();
+        launch();
+        step(3.0);
+        screens::setTable({.mainMenu = &MainMenu::createScene, .level = &Stub::level, .levels = cards});
+        openCorner();
+        float right = 20;  // the band's left edge
+        for (int n = 1; n <= count; ++n) {
+            const engine::Node* picture = node("level" + std::to_string(n));
+            ASSERT_NE(picture, nullptr) << n;
+            const engine::Rect box = picture->boundingBox();
+            EXPECT_GT(box.minX(), right) << n << " lies over the one before it";
+            EXPECT_GT(box.minY(), 366) << n;
+            EXPECT_LT(box.maxY(), 536) << n;
+            right = box.maxX();
+        }
+        EXPECT_LT(right, 940) << "the last one is in the band";
+        asked = 0;
+        tap("level" + std::to_string(count));
+        step(0.6);
+        EXPECT_EQ(asked, count);
+        EXPECT_EQ(screen(), "level " + std::to_string(count));
+        screens::installGameTable();
     }
 }
 

@@ -1,5 +1,5 @@
 """The parents' corner and its gate on the main menu: the small grown-ups' button,
-the number task behind it, and the corner itself (the five levels, the sound
+the number task behind it, and the corner itself (the levels, the sound
 choices, help for the youngest, the photo album).
 
 Quiet colours on purpose: nothing here should call a child the way the game's
@@ -134,47 +134,52 @@ def home_button():
     return s
 
 
-def thumbnail(n, draw):
-    """One level as a small picture: its scene in a rounded frame, its number in a badge."""
+def thumbnail(draw):
+    """One level as a small picture: its scene in a rounded frame (the corner puts its number on it)."""
     w, h = 168, 112
     s = Svg(w, h)
     clip = s.uid("clip")
     s.defs.append(f'<clipPath id="{clip}"><rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="14"/></clipPath>')
     s.add(group([draw()], clip_path=f"url(#{clip})"))
     s.add(rect(4, 4, w - 8, h - 8, "none", rx=14, stroke="#ffffff", stroke_width=5))
-    s.add(circle(24, 24, 17, ACCENT, stroke="#ffffff", stroke_width=3))
-    s.add(text(24, 33, str(n), 25, "#ffffff"))
+    return s
+
+
+def level_badge():
+    """Under a level's number, at the top left of its picture (the number is the game's, in the glyphs)."""
+    s = Svg(40, 40)
+    s.add(circle(20, 20, 17, "#ffffff", stroke=ACCENT, stroke_width=4))
     return s
 
 
 K = 168 / 960  # a scene's 960 x 640 in a thumbnail
 
 
-def level1():
+def shopping_level():
     return (embed(shopping.background(), 4, 4, K, "a")
             + embed(shopping.dress_white(), 56, 26, 0.34, "b")
             + embed(shopping.tape(), 100, 70, 0.3, "c"))
 
 
-def level2():
+def breakfast_level():
     return (embed(breakfastKitchen.PICTURES["scenes/Breakfast/bg.png"](), 4, 4, K, "a")
             + embed(breakfastKitchen.PICTURES["scenes/Breakfast/tinCake.png"](), 52, 52, 0.5, "b"))
 
 
-def level3():
+def decoration_level():
     return (embed(decoration_venue.PICTURES["scenes/Level3/bg.png"](), 4, 4, K, "a")
             + embed(decoration_venue.PICTURES["scenes/Level3/arch.png"](), 56, 8, 0.3, "b")
             + embed(decoration_venue.PICTURES["scenes/Level3/bouquet.png"](), 112, 52, 0.3, "c"))
 
 
-def level4():
+def makeup_level():
     return (embed(makeup_face.PICTURES["scenes/makeUp/bg.png"](), 4, 4, K, "a")
             + embed(makeup_face.PICTURES["scenes/makeUp/bride/hairBack.png"](), 44, 10, 0.22, "b")
             + embed(makeup_face.PICTURES["scenes/makeUp/bride/face.png"](), 42, 10, 0.22, "c")
             + embed(makeup_face.PICTURES["scenes/makeUp/bride/hairFront.png"](), 42, 10, 0.22, "d"))
 
 
-def level5():
+def wedding_level():
     pics = characters.PICTURES
     return (embed(wedding_scene.PICTURES["scenes/Wedding/venue/bg.png"](), 4, 4, K, "a")
             + embed(pics["scenes/mainChar/brideDress.png"](), 46, 50, 0.26, "b")
@@ -304,6 +309,7 @@ PICTURES = {
     "misc/parents/cornerBg.png": corner_background,
     "misc/parents/home.png": home_button,
     "misc/parents/reached.png": reached,
+    "misc/parents/levelBadge.png": level_badge,
     "misc/parents/soundAll.png": lambda: choice("all"),
     "misc/parents/soundMusicOff.png": lambda: choice("music"),
     "misc/parents/soundNone.png": lambda: choice("none"),
@@ -320,5 +326,12 @@ PICTURES = {
     "misc/parents/pathBoard.png": path_board,
 }
 PICTURES.update({f"misc/parents/digit{n}.png": (lambda n=n: digit(n)) for n in range(1, 10)})
-PICTURES.update({f"misc/parents/level{n}.png": (lambda n=n, d=d: thumbnail(n, d))
-                 for n, d in enumerate((level1, level2, level3, level4, level5), start=1)})
+# Each level's picture, by its folder (src/levels/<level>/), as its entry names it (cornerPicture).
+LEVELS = {
+    "shopping": shopping_level,
+    "breakfast": breakfast_level,
+    "decoration": decoration_level,
+    "makeup": makeup_level,
+    "wedding": wedding_level,
+}
+PICTURES.update({f"misc/parents/levels/{level}.png": (lambda d=d: thumbnail(d)) for level, d in LEVELS.items()})
