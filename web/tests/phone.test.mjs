@@ -87,6 +87,21 @@ test("a phone: a finger's tap starts the sound, sharp, hidden, a resting palm, f
     shown = await screen(page);
     assert.ok(shown.turn, "upright shows the turn picture");
     assert.equal(shown.width, Math.floor(shown.css * 3));
+    // The drawn phone turns the way its arrow points: once turned, its top lies on the side of
+    // the arrow's head (its home button on the other).
+    const sides = await page.evaluate(() => {
+      for (const a of document.getAnimations()) {
+        a.pause();
+        a.currentTime = 1700; // turned (50% to 85% of its 2.6 s)
+      }
+      const x = (el) => { const b = el.getBoundingClientRect(); return b.left + b.width / 2; };
+      const middle = x(document.querySelector("#turn svg"));
+      const found = { head: Math.sign(x(document.querySelector("#turn svg > path:nth-of-type(2)")) - middle),
+        home: Math.sign(x(document.querySelector("#turn .phone circle")) - middle) };
+      for (const a of document.getAnimations()) a.play();
+      return found;
+    });
+    assert.equal(sides.head, -sides.home, "the arrow points where the phone's top goes");
     await page.setViewportSize(sideways);
     await page.waitForTimeout(500);
     assert.equal((await screen(page)).turn, false);
