@@ -6,15 +6,25 @@ rate against the words it should say. Lines that are the same recording (the
 same words, built the same way, give the same bytes) are heard once.
 
 The recogniser knows nothing of the game: a line it gets right is one a
-listener with no context could make out. Single words are the hardest for it
-(the general language model finds "the cake" likelier than "good pick"). A
-word it hears as another with the same sounds in its own dictionary ("yea"
-for "yay") is right: no recogniser can tell those apart. A line opened by a
-chime is heard from its first word. The pass rule is on
-all the words together and on each longer line, and the figures of the
-committed sounds keep a fifth of each gate spare (MARGIN), so a decoder's or
-resampler's small differences do not fail the build while a real regression
-does; speech-check.txt has each line's score, its pace and the margins."""
+listener with no context could make out. It was trained on adults reading at
+an adult's pace and misses many words at a young child's pace (a third of
+all of them, against a tenth at its own), so it hears a copy of each line
+brought back to the pace of the synthesiser's model: sox's tempo (which keeps
+the pitch) by the inverse of the rate the line was spoken at, which the voices
+slow every phone by alike. What it scores is then how clear the words are.
+Its answer can flip on a few dB or a tenth of the pace, so each line is heard
+at each of LEVELS and PACES, and the mean taken. Each line is also heard as it
+ships; that figure is reported, not gated.
+
+Single words are the hardest for it (the general language model finds "the
+cake" likelier than "good pick"). A word it hears as another with the same
+sounds in its own dictionary ("yea" for "yay") is right: no recogniser can
+tell those apart. A line opened by a chime is heard from its first word. The
+pass rule is on all the words together and on each longer line, and the
+figures of the committed sounds keep a fifth of each gate spare (MARGIN), so
+a decoder's or resampler's small differences do not fail the build while a
+real regression does; speech-check.txt has each line's score, its pace and
+the margins."""
 import array
 import concurrent.futures
 import hashlib
@@ -36,6 +46,7 @@ MARGIN = 0.2  # what the committed figures keep spare under each gate
 REPORT = os.path.join(paths.TOOLS, "speech-check.txt")
 RATE = 16000  # what the acoustic model was trained on
 LEVELS = (0, -6, -12)  # dB: each line is heard at each of these levels
+PACES = (0.9, 1.0, 1.1)  # of the model's own pace, and at each of these
 VOWELS = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER", "EY", "IH", "IY", "OW", "OY", "UH", "UW"}
 
 
@@ -65,8 +76,8 @@ SPELLINGS = {"hooray": "hurray"}
 
 
 def same(said, heard):
-    said = SPELLINGS.get(said, said)
-    return said == heard or bool(sounds().get(said, set()) & sounds().get(heard, {None}))
+    return heard in (said, SPELLINGS.get(said)) or \
+        bool(sounds().get(SPELLINGS.get(said, said), set()) & sounds().get(heard, {None}))
 
 
 def syllables(text):
@@ -107,14 +118,17 @@ def last_word_end(samples, rate=44100, floor_db=-40.0):
     return (loud[-1] + 1) * step / rate if loud else 0.0
 
 
-def hear(samples, level=0):
-    """What the recogniser hears in mono 44.1 kHz samples played `level` dB quieter or louder."""
+def hear(samples, level=0, tempo=1.0):
+    """What the recogniser hears in mono 44.1 kHz samples played `level` dB quieter or louder,
+    `tempo` times as fast (the pitch kept)."""
     fd, wav = tempfile.mkstemp(suffix=".wav", dir=paths.CACHE)
     os.close(fd)
+    faster = ["tempo", "-s", f"{tempo:.4f}"] if tempo != 1.0 else []
     try:
         # 16 kHz as the model wants, with a little silence around for its noise estimate.
         subprocess.run(["sox", "-R", "-V1", "-t", "f32", "-r", "44100", "-c", "1", "-", "-r", str(RATE), "-b", "16",
-                        wav, "gain", str(level), "pad", "0.3", "0.3"], input=array.array("f", samples).tobytes(), check=True)
+                        wav, "gain", str(level), *faster, "pad", "0.3", "0.3"],
+                       input=array.array("f", samples).tobytes(), check=True)
         # A line is one utterance: a pause between its phrases (up to a second) does not cut it in two.
         out = subprocess.run(["pocketsphinx_continuous", "-hmm", f"{MODEL}/en-us", "-lm", f"{MODEL}/en-us.lm.bin",
                               "-dict", DICTIONARY, "-vad_postspeech", "100", "-infile", wav, "-logfn", "/dev/null"],
@@ -124,12 +138,10 @@ def hear(samples, level=0):
     return " ".join(out.split())
 
 
-def score(samples, text):
-    """(the mean word error rate of the hearings, what each heard): the recogniser's answer can
-    flip on as little as the level it is given, so each line is heard at each of LEVELS."""
+def score(text, heard):
+    """The mean word error rate of the hearings `heard` of a line saying `text`."""
     ref = words(text)
-    heard = [hear(samples, level) for level in LEVELS]
-    return sum(errors(ref, words(h)) for h in heard) / len(heard) / len(ref), heard
+    return sum(errors(ref, words(h)) for h in heard) / len(heard) / len(ref)
 
 
 def recordings(lines):
@@ -142,46 +154,55 @@ def recordings(lines):
     return sorted((names, text) for (_, text), names in by_bytes.items())
 
 
-def check(lines, speech_at):
+def check(lines, speech_at, rates):
     """Hears each distinct recording of the (relpath -> words) lines once (`speech_at`: the
-    second the words begin in a line a chime opens); writes the report; returns the
-    rate over all words and the failures."""
-    rows, total, wrong, failures = [], 0, 0, []
+    second the words begin in a line a chime opens; `rates`: the rate of the model's pace each
+    line is spoken at); writes the report; returns the rate over all words and the failures."""
+    rows, total, wrong, shipped_wrong, failures = [], 0, 0, 0, []
     sounds()  # read once, before the hearings share it
-    heard_all = concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2)
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2)
     todo = []
     for names, text in recordings(lines):
         samples = decode.mp3(paths.out(names[0]))
         # The words, after the chime that opens some lines.
-        words_at = int(speech_at.get(names[0], 0.0) * 44100)
-        todo.append((names, text, samples, heard_all.submit(score, samples[words_at:], text)))
-    for names, text, samples, hearing in todo:
-        rate, heard = hearing.result()
+        said = samples[int(speech_at.get(names[0], 0.0) * 44100):]
+        rate = rates[names[0]]
+        todo.append((names, text, samples, rate,
+                     [pool.submit(hear, said, level, pace / rate) for level in LEVELS for pace in PACES],
+                     [pool.submit(hear, said, level) for level in LEVELS]))
+    for names, text, samples, rate, hearings, as_shipped in todo:
+        heard = [h.result() for h in hearings]
+        error, shipped_error = score(text, heard), score(text, [h.result() for h in as_shipped])
         n = len(words(text))
-        total, wrong = total + n, wrong + rate * n
+        total, wrong, shipped_wrong = total + n, wrong + error * n, shipped_wrong + shipped_error * n
         seconds = spoken(samples, speech_at.get(names[0], 0.0))
         gate = MAX_LONG_LINE if n >= LONG else None
-        if gate is not None and rate > gate:
-            failures.append(f"{names[0]}: word error rate {rate:.2f} (heard \"{heard}\" for \"{text}\")")
-        margin = f"{1 - rate / gate:5.0%}" if gate else "    -"
-        rows.append(f"{rate:5.2f} {margin}  {n * 60 / seconds:4.0f} {syllables(text) / seconds:4.1f}  "
-                    f"{seconds:4.2f}  {text!r}\n" + "".join(f"{'':28}heard {h!r}\n" for h in sorted(set(heard))) +
-                    "".join(f"{'':28}{name}\n" for name in names))
-    heard_all.shutdown()
-    overall = wrong / max(1, total)
+        if gate is not None and error > gate:
+            failures.append(f"{names[0]}: word error rate {error:.2f} (heard {sorted(set(heard))} for \"{text}\")")
+        margin = f"{1 - error / gate:5.0%}" if gate else "    -"
+        rows.append(f"{error:5.2f} {margin}  {shipped_error:5.2f}  {n * 60 / seconds:4.0f} "
+                    f"{syllables(text) / seconds:4.1f}  {seconds:4.2f}  {rate:5.3f}  {text!r}\n" +
+                    "".join(f"{'':44}heard {h!r}\n" for h in sorted(set(heard))) +
+                    "".join(f"{'':44}{name}\n" for name in names))
+    pool.shutdown()
+    overall, shipped_overall = wrong / max(1, total), shipped_wrong / max(1, total)
     if overall > MAX_ALL_WORDS:
         failures.append(f"all voice lines: word error rate {overall:.3f} over {total} words")
     with open(REPORT, "w") as f:
         f.write("# Written by tools/assets/build: what pocketsphinx (US English model, general language model)\n"
-                "# heard in each distinct voice recording, decoded by libmpg123 as the game decodes it, the word\n"
-                f"# error rate (errors / words said, the mean of hearings at {', '.join(map(str, LEVELS))} dB; a homophone\n"
-                "# in the recogniser's dictionary counts as right),\n"
-                "# the margin left under the line's gate, and the pace: words a minute, syllables a second and\n"
-                "# seconds from the first word to the end of the last (the pauses between phrases included).\n"
+                "# heard in each distinct voice recording, decoded by libmpg123 as the game decodes it and brought\n"
+                f"# by sox's tempo (pitch kept) to {', '.join(map(str, PACES))} times the pace of the synthesiser's "
+                "own\n"
+                f"# model (the line's rate undone), at {', '.join(map(str, LEVELS))} dB. Columns: the word error rate\n"
+                "# (errors / words said, the mean of the hearings; a homophone in the recogniser's dictionary counts\n"
+                "# as right), the margin left under the line's gate, the word error rate heard as shipped, at the\n"
+                "# child's pace (not gated), the pace as shipped: words a minute, syllables a second and seconds from\n"
+                "# the first word to the end of the last (the pauses between phrases included), and the rate of the\n"
+                "# model's pace the line is spoken at.\n"
                 f"# Gates: all words together <= {MAX_ALL_WORDS}, each line of {LONG}+ words <= {MAX_LONG_LINE}; "
                 f"the committed figures keep {MARGIN:.0%} of each spare.\n")
         f.write(f"# {len(lines)} lines, {len(rows)} distinct recordings, {total} words: word error rate "
-                f"{overall:.3f}, margin {1 - overall / MAX_ALL_WORDS:.0%}\n")
-        f.write("# rate margin  wpm  syl/s  secs  words, what was heard, and the files\n")
+                f"{overall:.3f}, margin {1 - overall / MAX_ALL_WORDS:.0%}; as shipped {shipped_overall:.3f}\n")
+        f.write("# error margin shipped  wpm syl/s  secs   rate  words, what was heard, and the files\n")
         f.write("".join(rows))
     return overall, failures
