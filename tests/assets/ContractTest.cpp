@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -258,11 +260,20 @@ TEST_F(Contract, ShippedLayoutsReferenceOnlyWhatResolves) {
     EXPECT_TRUE(bad.empty()) << "unresolved references:" << joined(bad);
 }
 
+// The list is what the asset build makes, so a file in the tree that no source makes
+// (an output renamed, a picture put there by hand) fails here, as does one not committed.
 TEST(ShippedList, IsTheAssetTree) {
     const ShippedList listed = ShippedList::read(WEDDING_SHIPPED_LIST);
     ASSERT_FALSE(listed.paths.empty()) << "no list of shipped files at " << WEDDING_SHIPPED_LIST;
-    EXPECT_EQ(listed.paths, ShippedList::ofTree(WEDDING_SOURCE_ASSETS).paths)
-        << "tools/assets/shipped.txt is not what assets/ holds: run tools/assets/list-shipped";
+    const ShippedList tree = ShippedList::ofTree(WEDDING_SOURCE_ASSETS);
+    std::vector<std::string> unmade, absent;
+    std::set_difference(tree.paths.begin(), tree.paths.end(), listed.paths.begin(), listed.paths.end(),
+                        std::back_inserter(unmade));
+    std::set_difference(listed.paths.begin(), listed.paths.end(), tree.paths.begin(), tree.paths.end(),
+                        std::back_inserter(absent));
+    EXPECT_TRUE(unmade.empty()) << "in assets/, made by no source in tools/assets (tools/assets/build removes them):"
+                                << joined(unmade);
+    EXPECT_TRUE(absent.empty()) << "made by tools/assets/build but not in assets/:" << joined(absent);
 }
 
 TEST(ContractCopy, IsTheSharedContractWhenThatIsBesideTheClone) {
