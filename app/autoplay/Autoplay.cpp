@@ -145,6 +145,10 @@ void Autoplay::afterFrame(double gameTimeSec) {
              gameTimeSec, "story.txt");
 }
 
+void Autoplay::paused(double gameTimeSec) {
+    if (waitingForScreen_) waitSinceSec_ = gameTimeSec;
+}
+
 void Autoplay::sceneEntered(const std::string& screenName, double gameTimeSec) {
     if (over_ || !failure_.empty()) return;
     if (!started_) {

@@ -29,6 +29,9 @@ class Autoplay {
 
     // A new screen entered the stage (the first one starts the story there: --level).
     void sceneEntered(const std::string& screenName, double gameTimeSec);
+    // A pause between two screens is on the stage (a level whose files are still coming, in
+    // the browser): the wait for the next screen counts from when it is over.
+    void paused(double gameTimeSec);
     // Issues the input due before the next frame; true while frames are owed (also while waiting).
     bool beforeFrame(double frameSec, double gameTimeSec);
     // After a stepped frame: signals that came in it, time-outs.

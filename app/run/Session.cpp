@@ -6,6 +6,7 @@
 #include "app/run/EngineSetUp.h"
 #include "app/run/Program.h"
 #include "app/run/StopRequests.h"
+#include "common/FilesComing.h"
 #include "engine/base/Missing.h"
 #include "engine/director/Director.h"
 #include "engine/render/Capture.h"
@@ -63,13 +64,16 @@ void Session::afterFrame(bool headless) {
     bool wantShot = false;
     // Signals of the frame first: the stage a change of screen ends is done before the next begins.
     if (autoplay) autoplay->afterFrame(director.gameTime());
+    // The screen that waits for files (a level's, in the browser) is a pause between two, as is
+    // a scene that names no screen.
+    const bool pause = scene && (scene->screenName().empty() || scene->screenName() == screens::kFilesComing);
     if (sceneChanged) {
         lastScene = scene;
         lastScreen = scene->screenName();
-        // A scene that names no screen is a pause between two (a level waiting for its files).
-        if (autoplay && !lastScreen.empty()) autoplay->sceneEntered(lastScreen, director.gameTime());
+        if (autoplay && !pause) autoplay->sceneEntered(lastScreen, director.gameTime());
         wantShot = true;
     }
+    if (autoplay && pause) autoplay->paused(director.gameTime());
     if (!options.shotsDir.empty() && options.shotEverySec > 0 && director.gameTime() + 1e-9 >= nextShotSec) {
         nextShotSec += options.shotEverySec;
         wantShot = true;

@@ -1,6 +1,6 @@
 #include "common/Screens.h"
 
-#include "common/LevelComing.h"
+#include "common/FilesComing.h"
 #include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
 #include "engine/files/Packages.h"
@@ -35,10 +35,11 @@ engine::RefPtr<engine::Scene> mainMenu() { return filledIn() ? table.mainMenu() 
 engine::RefPtr<engine::Scene> level(int number) {
     if (!filledIn()) return nullptr;
     // A level's files may still be on their way (the browser's packages): it comes when they are here.
-    if (!engine::packages::ready(engine::packages::levelPackage(number))) return levelComing(number);
-    auto scene = table.level(number);
-    if (scene) noteLevelReached(number);
-    return scene;
+    return whenFilesHere(engine::packages::levelPackage(number), [number] {
+        auto scene = table.level(number);
+        if (scene) noteLevelReached(number);
+        return scene;
+    });
 }
 
 std::span<const LevelCard> levels() { return table.levels; }

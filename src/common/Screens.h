@@ -19,7 +19,7 @@ namespace screens {
 engine::RefPtr<engine::Scene> mainMenu();
 // A new scene of level `number`, or null when there is no such level; while
 // the level's files are still on their way, a screen that waits for them
-// (common/LevelComing.h) and then gives way to the level.
+// (common/FilesComing.h) and then gives way to the level.
 engine::RefPtr<engine::Scene> level(int number);
 
 // A level as a screen that offers every level shows it (the parents' corner).

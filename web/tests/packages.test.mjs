@@ -71,19 +71,25 @@ test("a level asked for before its files came waits under the bar, then starts",
   const browser = await launch();
   try {
     const page = await browser.newPage();
-    await page.goto(`${server.url}?trace`);
+    const said = [];
+    page.on("console", (m) => said.push(m.text()));
+    // The autoplay presses play as a child would, and takes the wait for a pause between screens.
+    await page.goto(`${server.url}?trace&autoplay`);
     await waitForScene(page, "MainMenu");
     assert.equal(await barShown(page), false, "no bar over the menu");
-    await page.waitForTimeout(2500); // the menu's intro brings the play button in
-    await tapNode(page, "playBtn");
-    await page.waitForTimeout(1000);
+    await waitForScene(page, "FilesComing");
+    // Longer than the autoplay waits for a next screen (10 s): a pause does not count.
+    await page.waitForTimeout(11000);
     const scenes = (await traceEvents(page)).filter((e) => e.ev === "scene").map((e) => e.name);
-    assert.deepEqual(scenes, ["MainMenu", ""], "a blank screen, not the shop without its pictures");
+    assert.deepEqual(scenes, ["MainMenu", "FilesComing"], "a blank screen, not the shop without its pictures");
     assert.equal(await barShown(page), true, "the bar while the shop's files come");
 
     server.release();
     await waitForScene(page, "GamePlaySceneShopping");
     assert.equal(await barShown(page), false);
+    await page.waitForTimeout(500);
+    assert.ok(said.some((l) => l.startsWith("autoplay: GamePlaySceneShopping: ")), "the story went on in the shop");
+    assert.deepEqual(said.filter((l) => l.startsWith("autoplay: failed")), []);
   } finally {
     await browser.close();
     server.close();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Autoplay.h"
 #include "app/autoplay/AutoplayStory.h"
 #include "levels/shopping/ShoppingTimings.h"
 #include "support/Program.h"
@@ -209,6 +210,47 @@ TEST(Autoplay, AStageLineComesWhenItsSignalCameNotWhenItsFirstTouchWasSent) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("autoplay: MainMenu, stage 1/1: the intro (t 2.9 s)"), std::string::npos)
         << run.err;
+}
+
+// The menu's visit ends as play starts a level; in the browser the level's files may still be
+// coming, and the screen that waits for them is a pause: however long it lasts, the story goes
+// on with the level once it comes. Without the pause the next screen must come within 10 s.
+TEST(Autoplay, WaitsThroughAPauseBetweenScreensForAsLongAsItLasts) {
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "a pause on the stage" : "nothing on the stage");
+        std::string error;
+        auto menu = wedding::parsePlan("menu", "stage press play\ndone scene within 5\n", error);
+        auto shop = wedding::parsePlan("shop", "stage look\ndone anim name=girlIn within 5\n", error);
+        ASSERT_TRUE(menu && shop) << error;
+        wedding::Story story;
+        story.visits = {{"MainMenu", {"menu"}, *menu}, {"GamePlaySceneShopping", {"shop"}, *shop}};
+        wedding::ScriptPlayer player;
+        std::vector<std::string> said;
+        wedding::Autoplay autoplay(story, player, [&](const std::string& line) { said.push_back(line); });
+
+        autoplay.sceneEntered("MainMenu", 0);
+        double t = 0;
+        auto frame = [&] {
+            t += 1.0 / 30;
+            autoplay.beforeFrame(1.0 / 30, t);
+            if (pause) autoplay.paused(t);
+            autoplay.afterFrame(t);
+        };
+        frame();
+        autoplay.heard({t, "scene", {{"name", std::string("FilesComing")}}});
+        while (t < 25 && autoplay.failure().empty()) frame();
+        if (!pause) {
+            EXPECT_NE(autoplay.failure().find("no new screen came within 10 s"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(autoplay.failure(), "");
+        autoplay.sceneEntered("GamePlaySceneShopping", t);
+        autoplay.heard({t, "anim", {{"name", std::string("girlIn")}}});
+        frame();
+        EXPECT_EQ(autoplay.failure(), "");
+        EXPECT_TRUE(autoplay.over());
+        EXPECT_NE(said.back().find("GamePlaySceneShopping, stage 1/1: look"), std::string::npos) << said.back();
+    }
 }
 
 TEST(AutoplayPlans, MistakesInAPlanAreToldWithTheFileAndLine) {

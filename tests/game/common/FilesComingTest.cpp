@@ -1,6 +1,7 @@
 // A level whose files are still on their way (the browser fetches each
 // level's package behind the main menu's): the game waits on a screen of its
-// own, asking again each frame, and the level comes once they are here.
+// own, "FilesComing", asking again each frame, and the level comes once they
+// are here.
 #include <map>
 #include <set>
 #include <string>
@@ -22,7 +23,7 @@ struct HeldPackages : engine::packages::Source {
     bool coming(const std::string&) override { return false; }
 };
 
-class LevelComingTest : public GameTest {
+class FilesComingTest : public GameTest {
 protected:
     void TearDown() override {
         engine::packages::setSource(nullptr);
@@ -36,20 +37,20 @@ protected:
     HeldPackages packages;
 };
 
-TEST_F(LevelComingTest, PlayWaitsForTheTailorShopsFilesThenStartsIt) {
+TEST_F(FilesComingTest, PlayWaitsForTheTailorShopsFilesThenStartsIt) {
     packages.held = {"level1"};
     engine::packages::setSource(&packages);
     launch();
     step(3.0);
     tap("playBtn");
     step(3.0);
-    EXPECT_EQ(screen(), "") << "a pause, not the shop without its pictures";
+    EXPECT_EQ(screen(), "FilesComing") << "a pause, not the shop without its pictures";
     EXPECT_GT(packages.asked["level1"], 60) << "asked again every frame";
 
     packages.held.clear();
     step(1.0);
     EXPECT_EQ(screen(), "GamePlaySceneShopping");
-    EXPECT_EQ(scenes(), (std::vector<std::string>{"MainMenu", "", "GamePlaySceneShopping"}));
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"MainMenu", "FilesComing", "GamePlaySceneShopping"}));
     step(5.0);  // the shop plays on as usual
     EXPECT_FALSE(events("anim", "name", "girlIn").empty());
 }
