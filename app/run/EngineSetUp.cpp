@@ -105,11 +105,13 @@ void launchGame(const Options& o) {
 void shutDown(int code) {
     // The autoplay hears the trace no more: it goes with the run.
     engine::trace::setObserver(nullptr);
+    // Closed before the exit line, which ends the trace: its close may sum up
+    // a run of a file that kept failing. Nothing after it writes a setting.
+    engine::SettingsStore::instance().close();
     engine::trace::emit("exit", {{"code", code}});
     engine::HttpClient::instance().shutdown();
     engine::AudioEngine::instance().setBackend(nullptr);
     engine::HostBridge::instance().setBackend(nullptr);  // while a Java VM is still there
-    engine::SettingsStore::instance().close();
     engine::trace::closeFile();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/base/Browser.h"
+#include "engine/settings/SaveStateLog.h"
 #include "engine/settings/SettingsDb.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ struct SettingsStore::Impl {
     SettingMap values;
     std::unique_ptr<SettingsDb> db;
     std::string path;
-    bool writeFailureLogged = false;  // once an open: the file could not be written
+    settings::SaveStateLog saveLog;  // what the log has said of the file taking writes
     bool rebuilt = false;  // once an open: a file found damaged by a write was replaced
 
     // A file that read well but breaks on a write (damage the checks at open
@@ -32,15 +33,17 @@ struct SettingsStore::Impl {
         if (!aside.empty()) db = SettingsDb::open(path).db;
         if (!db) {
             log("settings: %s broke on a write (%s); values last until the game quits", path.c_str(), why.c_str());
+            saveLog.said(false);
             return;
         }
         log("settings: %s broke on a write (%s); moved to %s, its values go to a fresh file", path.c_str(),
             why.c_str(), aside.c_str());
+        saveLog.said(true);
         writeAll();
     }
 
     // Every value in memory to the open file. False (the file closed again,
-    // the failure logged once) when one could not be written.
+    // the failure logged if it is one) when one could not be written.
     bool writeAll() {
         std::string why;
         for (const auto& [k, v] : values)
@@ -52,12 +55,7 @@ struct SettingsStore::Impl {
         return true;
     }
 
-    void writeFailed(const std::string& why) {
-        if (writeFailureLogged) return;
-        writeFailureLogged = true;
-        log("settings: cannot write %s (%s); playing on without saving, trying again at the next change",
-            path.c_str(), why.c_str());
-    }
+    void writeFailed(const std::string& why) { saveLog.failed(why); }
 
     // A file that could not be written (full disk, read-only, held by another
     // process) is tried again at each change; once it takes writes it gets
@@ -67,7 +65,7 @@ struct SettingsStore::Impl {
         settings::OpenResult r = SettingsDb::open(path, 0);
         if (r.db) {
             db = std::move(r.db);
-            if (writeAll() && writeFailureLogged) log("settings: %s takes writes again; every value saved", path.c_str());
+            if (writeAll()) saveLog.recovered();
         } else if (r.failure == settings::OpenFailure::Corrupt && !rebuilt) {
             rebuild(r.why);
         }
@@ -126,8 +124,8 @@ SettingsStore::~SettingsStore() = default;
 bool SettingsStore::open(const std::string& path) {
     std::lock_guard lock(impl_->mutex);
     impl_->db.reset();
+    impl_->saveLog.finish();
     impl_->path = path;
-    impl_->writeFailureLogged = false;
     impl_->rebuilt = false;
 
     settings::OpenResult r = SettingsDb::open(path);
@@ -147,7 +145,6 @@ bool SettingsStore::open(const std::string& path) {
         // the game plays on them without saving.
         std::string readWhy;
         if (!r.read) r.read = SettingsDb::readOnly(path, r.values, readWhy);
-        impl_->writeFailureLogged = true;
         if (r.read)
             log("settings: cannot write %s (%s); its values read, playing on without saving, trying again at the next "
                 "change", path.c_str(), r.why.c_str());
@@ -157,12 +154,14 @@ bool SettingsStore::open(const std::string& path) {
     }
     impl_->values = std::move(r.values);
     impl_->db = std::move(r.db);
+    impl_->saveLog.start(path, impl_->db != nullptr);
     return impl_->db != nullptr;
 }
 
 void SettingsStore::close() {
     std::lock_guard lock(impl_->mutex);
     impl_->db.reset();
+    impl_->saveLog.finish();
     impl_->path.clear();  // nothing reopens it
 }
 
@@ -207,6 +206,7 @@ void SettingsStore::reset() {
     impl_->db.reset();
     impl_->values.clear();
     impl_->path.clear();
+    impl_->saveLog = {};
 }
 
 }  // namespace engine

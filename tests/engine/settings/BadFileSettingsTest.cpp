@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/Trace.h"
+#include "engine/settings/SaveStateLog.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/support/FileSizeCap.h"
 #include "engine/support/SmallDisk.h"
@@ -76,6 +78,37 @@ protected:
         for (const auto& e : trace::memory())
             if (e.ev == "log") lines.push_back(e.get("text"));
         return lines;
+    }
+    // How many changes the log did not tell in lines of their own.
+    struct Untold {
+        int failures = 0;
+        int recoveries = 0;
+    };
+    // The lines the log said of the file taking writes or not, against what
+    // the store was after its open and after each write since (`states`,
+    // isOpen()): each change told as it came, a failure, a recovery, a
+    // failure again; past the first few, one line saying the file keeps
+    // changing and what it is now, and the changes after it only counted.
+    static Untold expectToldAsItChanged(const std::vector<bool>& states, const std::vector<std::string>& lines) {
+        std::vector<std::string> expected;  // a piece of each line
+        Untold untold;
+        bool was = true;  // a store is taken to write until it says otherwise
+        for (bool now : states) {
+            if (now == was) continue;
+            was = now;
+            const std::size_t told = expected.size();
+            if (told < settings::SaveStateLog::kLines)
+                expected.push_back(now ? "takes writes again; every value saved" : "cannot write");
+            else if (told == settings::SaveStateLog::kLines)
+                expected.push_back(std::string("keeps failing and taking writes again; now it ") +
+                                   (now ? "takes writes" : "cannot be written"));
+            else
+                ++(now ? untold.recoveries : untold.failures);
+        }
+        EXPECT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < std::min(lines.size(), expected.size()); ++i)
+            EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << "line " << i << ": " << lines[i];
+        return untold;
     }
     fs::path dir;
     std::string good;
@@ -185,6 +218,103 @@ TEST_F(BadFileSettings, LeftoversOnAFullDiskNeitherHideTheFailureNorSwallowLater
         store().reset();
     }
     trace::enableMemory(false);
+}
+
+// A disk that fills and frees again and again (a file-size limit set and
+// lifted twenty times): the first failure was said, then every recovery,
+// and no failure after the first. Each change is told as it comes, up to a
+// few lines a run; the close sums up the rest, and whether what changed last
+// was saved.
+TEST_F(BadFileSettings, AFileThatKeepsFailingAndTakingWritesAgainIsToldEachChangeWithoutAFlood) {
+    const std::string path = playersStore("flaps");
+    trace::enableMemory(true);
+    for (const bool leftFailing : {false, true}) {
+        SCOPED_TRACE(leftFailing ? "closed while failing" : "closed while taking writes");
+        store().reset();
+        trace::clearMemory();
+        std::vector<bool> states{store().open(path)};
+        auto write = [&](const char* key, int value) {
+            store().setInt(key, value);
+            states.push_back(store().isOpen());
+        };
+        for (int i = 0; i < 20; ++i) {
+            {
+                test::FileSizeCap full;
+                write("MakeUpThing0", i);
+            }
+            write("MakeUpThing1", i);
+        }
+        ASSERT_EQ(std::count(states.begin(), states.end(), false), 20);  // every capped write failed
+        test::FileSizeCap full;
+        if (leftFailing) write("MakeUpThing0", 20);
+        const Untold untold = expectToldAsItChanged(states, logLines());
+        EXPECT_EQ(untold.failures + untold.recoveries, 40 + leftFailing - settings::SaveStateLog::kLines - 1);
+        store().close();
+        const auto lines = logLines();
+        EXPECT_NE(lines.back().find("failed " + std::to_string(untold.failures) + " more times and took writes again " +
+                                    std::to_string(untold.recoveries) + " more times; at the close " +
+                                    (leftFailing ? "it could not be written" : "every value was saved")),
+                  std::string::npos)
+            << lines.back();
+        full.lift();
+        store().reset();
+        ASSERT_TRUE(store().open(path));
+        EXPECT_EQ(store().getInt("MakeUpThing1", 0), 19);
+        EXPECT_EQ(store().getInt("MakeUpThing0", 0), 19);  // the write the close said was not saved
+        EXPECT_FALSE(store().getBool("soundState", true));
+    }
+    store().reset();
+    trace::enableMemory(false);
+}
+
+// The WAL a killed run left on a disk that is full at the next start, after
+// a run that ended well: the main file holds a page for every value, so each
+// connection the store closes checkpoints the WAL into it and gives its room
+// back. The next write fits, a later one fails, and so on: the recoveries
+// were said again and again, the failures between them in silence.
+TEST_F(BadFileSettings, AFullDiskGivingBackTheWalsRoomIsToldAsItChanges) {
+    test::SmallDisk disk(dir / "flapping", "size=256k");
+    if (!disk.mounted()) {
+        std::printf("skipped a full disk giving back the WAL's room: %s\n", disk.why().c_str());
+        return;
+    }
+    const std::string path = (disk.path() / "settings.db").string();
+    store().reset();
+    ASSERT_TRUE(store().open(path));
+    for (int i = 0; i < 10; ++i) store().setInt("MakeUpThing" + std::to_string(i), i);
+    store().reset();
+    const pid_t run = ::fork();
+    if (run == 0) {
+        store().open(path);
+        for (int i = 0; i < 20; ++i) store().setInt("MakeUpThing" + std::to_string(i % 10), 100 + i);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(run, &status, 0), run);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    disk.fill();
+
+    trace::enableMemory(true);
+    trace::clearMemory();
+    std::vector<bool> states{store().open(path)};
+    EXPECT_EQ(store().getInt("MakeUpThing9", 0), 119);
+    for (int i = 0; i < 60; ++i) {
+        store().setBool("touchState", i % 2 == 0);
+        states.push_back(store().isOpen());
+    }
+    int failures = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) failures += !states[i] && (i == 0 || states[i - 1]);
+    ASSERT_GE(failures, 2);  // the room given back was taken again
+    expectToldAsItChanged(states, logLines());
+    disk.free();
+    store().setInt("MakeUpThing0", 7);
+    EXPECT_TRUE(store().isOpen());
+    store().reset();
+    trace::enableMemory(false);
+    ASSERT_TRUE(store().open(path));
+    EXPECT_EQ(store().getInt("MakeUpThing0", 0), 7);
+    EXPECT_EQ(store().getInt("MakeUpThing9", 0), 119);
+    EXPECT_FALSE(store().getBool("touchState", true));
 }
 
 // True when the store opens `path` and closes it again within a few seconds
