@@ -7,6 +7,7 @@
 #include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCode.h"
 #include "engine/pictures/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Shown.h"
@@ -32,8 +33,6 @@ constexpr float kSoundX[] = {100, 245, 390};
 constexpr const char* kSoundNames[] = {"soundAll", "soundMusicOff", "soundNone"};
 constexpr const char* kSoundPictures[] = {"parents/soundAll.png", "parents/soundMusicOff.png", "parents/soundNone.png"};
 constexpr parents::Sound kSounds[] = {parents::Sound::All, parents::Sound::MusicOff, parents::Sound::Nothing};
-
-bool isBackKey(KeyCode key) { return key == KeyCode::Escape || key == KeyCode::Backspace || key == KeyCode::Back; }
 
 const char* helpPicture(bool on) { return on ? "parents/helpOn.png" : "parents/helpOff.png"; }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Touch.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/Menu.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Timeline.h"
@@ -22,8 +23,6 @@ constexpr double kSettlingSec = 1.0;
 constexpr double kGateReopenSec = 1.5;
 constexpr double kNoExitVisibleDelaySec = 0.1;
 constexpr int kKeyListenerPriority = 3;
-
-bool isBackKey(KeyCode key) { return key == KeyCode::Escape || key == KeyCode::Backspace || key == KeyCode::Back; }
 
 // Global z-order is each node's own: the overlay's black and the panel's
 // buttons would otherwise be drawn at 0, under the photo's save and cross.
