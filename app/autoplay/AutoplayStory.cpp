@@ -38,11 +38,7 @@ bool takeWithin(std::vector<std::string>& words, double& sec, std::string& error
 }
 
 ScriptCommand touch(ScriptOp op, double x, double y) {
-    ScriptCommand c{};
-    c.op = op;
-    c.a.x = static_cast<float>(x);
-    c.a.y = static_cast<float>(y);
-    return c;
+    return commandAt(op, static_cast<float>(x), static_cast<float>(y));
 }
 
 // "rub X1 Y1 X2 Y2 REACH MOVES [PERIOD]": a finger goes down at (X1, Y1), glides in ten moves to

@@ -42,14 +42,6 @@ constexpr const char* kNames[] = {"tap",      "tap-node",   "drag",         "lon
                                   "back-key", "background", "scene-change", "plan-step",  "relaunch"};
 static_assert(std::size(kNames) == static_cast<std::size_t>(MonkeyEvent::Count));
 
-ScriptCommand at(ScriptOp op, float x, float y) {
-    ScriptCommand c{};
-    c.op = op;
-    c.a.x = x;
-    c.a.y = y;
-    return c;
-}
-
 void shownNodes(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;
     engine::Rect box = worldBox(node);
@@ -143,7 +135,7 @@ void Monkey::planStep() {
     if (planHeld() || planAt_ >= plan_.size()) {
         float x = 0, y = 0;
         if (!randomShownPoint(x, y)) randomPoint(x, y);
-        player_.append({at(ScriptOp::Tap, x, y)});
+        player_.append({commandAt(ScriptOp::Tap, x, y)});
         return;
     }
     while (planAt_ < plan_.size() && plan_[planAt_].kind == PlanStep::Kind::Input) {
@@ -206,16 +198,16 @@ void Monkey::nextEvent(double frameSec) {
     switch (event) {
         case MonkeyEvent::Tap:
             randomPoint(x, y);
-            player_.append({at(ScriptOp::Tap, x, y)});
+            player_.append({commandAt(ScriptOp::Tap, x, y)});
             break;
         case MonkeyEvent::TapNode:
             if (!randomShownPoint(x, y)) randomPoint(x, y);
-            player_.append({at(ScriptOp::Tap, x, y)});
+            player_.append({commandAt(ScriptOp::Tap, x, y)});
             break;
         case MonkeyEvent::Drag: {
             point(x, y);
             point(x2, y2);
-            ScriptCommand c = at(ScriptOp::Drag, x, y);
+            ScriptCommand c = commandAt(ScriptOp::Drag, x, y);
             c.b.x = x2;
             c.b.y = y2;
             c.steps = 2 + below(40);
@@ -224,31 +216,31 @@ void Monkey::nextEvent(double frameSec) {
         }
         case MonkeyEvent::LongPress:
             point(x, y);
-            player_.append({at(ScriptOp::Down, x, y)});
+            player_.append({commandAt(ScriptOp::Down, x, y)});
             wait(0.5 + 2.0 * uniform());
-            player_.append({at(ScriptOp::Up, x, y)});
+            player_.append({commandAt(ScriptOp::Up, x, y)});
             break;
         case MonkeyEvent::Cancel:
             point(x, y);
             randomPoint(x2, y2);
-            player_.append({at(ScriptOp::Down, x, y)});
+            player_.append({commandAt(ScriptOp::Down, x, y)});
             wait(frameSec);
-            player_.append({at(ScriptOp::Move, x2, y2)});
+            player_.append({commandAt(ScriptOp::Move, x2, y2)});
             wait(frameSec);
-            player_.append({at(ScriptOp::Cancel, x2, y2)});
+            player_.append({commandAt(ScriptOp::Cancel, x2, y2)});
             break;
         case MonkeyEvent::BackKey:
-            player_.append({at(ScriptOp::KeyBack, 0, 0)});
+            player_.append({commandAt(ScriptOp::KeyBack)});
             break;
         case MonkeyEvent::Background:
-            player_.append({at(ScriptOp::Background, 0, 0)});
+            player_.append({commandAt(ScriptOp::Background)});
             // A touch while away, now and then: the window may still hear one.
             if (below(4) == 0) {
                 randomPoint(x, y);
-                player_.append({at(ScriptOp::Tap, x, y)});
+                player_.append({commandAt(ScriptOp::Tap, x, y)});
             }
             wait(0.1 + 2.0 * uniform());
-            player_.append({at(ScriptOp::Foreground, 0, 0)});
+            player_.append({commandAt(ScriptOp::Foreground)});
             break;
         case MonkeyEvent::SceneChange:
             changeScene(stay_ ? firstScreen_ : below(screenCount()));

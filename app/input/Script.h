@@ -28,6 +28,15 @@ struct ScriptCommand {
     std::string key, type, value;  // Set
 };
 
+// A command at a design point: a touch phase, a tap or a drag from there, or one that takes no point.
+inline ScriptCommand commandAt(ScriptOp op, float x = 0, float y = 0) {
+    ScriptCommand c{};
+    c.op = op;
+    c.a.x = x;
+    c.a.y = y;
+    return c;
+}
+
 struct Script {
     std::vector<ScriptCommand> commands;
 };

@@ -73,12 +73,7 @@ bool ScriptPlayer::resolve(const ScriptPoint& p, int line, engine::Vec2& out) {
 }
 
 void ScriptPlayer::tell(ScriptOp op, engine::Vec2 point) {
-    if (!observer_) return;
-    ScriptCommand c{};
-    c.op = op;
-    c.a.x = point.x;
-    c.a.y = point.y;
-    observer_(c);
+    if (observer_) observer_(commandAt(op, point.x, point.y));
 }
 
 bool ScriptPlayer::expand(const ScriptCommand& c, double frameSec) {

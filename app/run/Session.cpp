@@ -18,12 +18,7 @@ namespace fs = std::filesystem;
 using engine::Director;
 
 void Session::record(ScriptOp op, engine::Vec2 point) {
-    if (!recorder) return;
-    ScriptCommand c{};
-    c.op = op;
-    c.a.x = point.x;
-    c.a.y = point.y;
-    recorder->input(c);
+    if (recorder) recorder->input(commandAt(op, point.x, point.y));
 }
 
 void Session::frameStepped() {

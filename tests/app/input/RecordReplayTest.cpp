@@ -85,11 +85,7 @@ TEST(Recorder, WaitsEndOnTheSameFramesAndPointsReadBackExactly) {
             ASSERT_TRUE(recorder.isOpen());
             for (const Input& in : inputs) {
                 for (long long i = 0; i < in.framesBefore; ++i) recorder.afterFrame();
-                ScriptCommand c{};
-                c.op = in.op;
-                c.a.x = in.x;
-                c.a.y = in.y;
-                recorder.input(c);
+                recorder.input(commandAt(in.op, in.x, in.y));
             }
             for (long long i = 0; i < trailingFrames; ++i) recorder.afterFrame();
             recorder.finish();
