@@ -46,10 +46,10 @@ TEST(ScriptInput, AnIntIsWrittenAsTheNumberTheParserRead) {
     store.reset();
 }
 
-// A script's commands were all held in memory at once, and copied twice on
-// their way to the player: a 33 MB script peaked at 1.2 GB, a 64 MiB one (the
-// most a script may be) at 2.1 GB. Only its text is kept now; the player
-// reads its commands as they come due. The peaks are the program's own
+// A script's commands all held in memory at once, and copied on their way to
+// the player, would cost thirty times its text (a 33 MB script peaked at
+// 1.2 GB so, a 64 MiB one, the most a script may be, at 2.1 GB). Only its text
+// is kept; the player reads its commands as they come due. The peaks are the program's own
 // (VmHWM, from wait4), against the same program playing a one-line script.
 TEST(ScriptInput, ALongScriptCostsItsTextAndLittleMore) {
 #if defined(__SANITIZE_ADDRESS__)

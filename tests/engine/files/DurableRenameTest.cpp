@@ -1,7 +1,7 @@
-// A file replaced by a rename (the photo, a downloaded picture) was renamed
-// without an fsync of its bytes first or of its folder after: after a power
-// cut right after the rename, a file system that does not order the two can
-// show an empty file where the old picture was. The order is read here from
+// A file replaced by a rename (the photo, a downloaded picture) is synced
+// before the rename and its folder after: without the two, after a power cut
+// right after the rename, a file system that does not order them can show an
+// empty file where the old picture was. The order is read here from
 // the calls themselves: this test program's own fsync and rename stand in
 // front of the C library's (the engine is linked into it statically).
 #include <SDL.h>

@@ -164,8 +164,8 @@ TEST_F(HttpDownloaderTest, NoCallbackOnceTheDownloaderIsGoneOrTheNetworkStops) {
 }
 
 // The network thread is left behind at exit when it does not stop within a
-// second; a transfer it still held (here a picture still being checked) never
-// removed its temporary file, so every normal exit in that moment left one.
+// second; a transfer it still holds (here a picture still being checked)
+// would never remove its temporary file, so the exit removes it.
 TEST_F(HttpDownloaderTest, ATransferLeftBehindAtExitLeavesNoTemporaryFile) {
     static std::atomic<bool> checking{false};
     checking = false;

@@ -169,11 +169,10 @@ TEST_F(BadFilePictures, OtherKindsOfFileUnderAPngNameAreMisses) {
     }
 }
 
-// A JPEG's size now comes from its header too (it was decoded whole to learn
-// it), and nothing is decoded that its header says is larger than the game
-// decodes or that is cut short: SDL_image decoded half a JPEG, grey below the
-// cut, with only a warning from libjpeg, and a small PNG claiming a huge size
-// whole.
+// A picture's size comes from its header, a JPEG's as a PNG's, and nothing is
+// decoded that its header says is larger than the game decodes or that is cut
+// short: SDL_image decodes half a JPEG, grey below the cut, with only a
+// warning from libjpeg, and a small PNG claiming a huge size whole.
 TEST_F(BadFilePictures, PicturesAreCheckedByTheirHeaderBeforeTheyAreDecoded) {
     SDL_Surface* drawn = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
     for (int i = 0; i < 64 * 48; ++i) static_cast<Uint32*>(drawn->pixels)[i] = Uint32(i * 2654435761u);

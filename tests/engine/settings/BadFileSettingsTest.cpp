@@ -154,10 +154,10 @@ TEST_F(BadFileSettings, AFullDiskNeverMovesAHealthyFileAside) {
 
 // What a run leaves beside the store when it ends mid-way: its WAL, with
 // commits not yet checkpointed, and the WAL's index. On a disk that is full
-// at the next start, the start's write probe "succeeded" inside a transaction
-// it never closed: no line was logged, every later write went into that
-// transaction and was rolled back at the close, even the writes made after
-// space came back.
+// at the next start, a write probe left inside a transaction it never closed
+// would "succeed" with no line logged, and every later write would go into
+// that transaction and be rolled back at the close, even the writes made
+// after space came back.
 TEST_F(BadFileSettings, LeftoversOnAFullDiskNeitherHideTheFailureNorSwallowLaterWrites) {
     struct Case {
         const char* what;
@@ -437,8 +437,8 @@ TEST_F(BadFileSettings, AStoreThatCannotBeWrittenIsReadAndTheRealReasonLogged) {
         store().reset();
     }
     // Root writes a file whatever its mode: there it is made immutable. A file
-    // that only takes appends (chattr +a) was taken for damage: it could not be
-    // moved aside either, and the game played on defaults.
+    // that only takes appends (chattr +a) cannot be moved aside either: taken
+    // for damage, it would leave the game on defaults.
     const bool root = ::geteuid() == 0;
     const struct {
         const char* what;

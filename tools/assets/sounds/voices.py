@@ -7,8 +7,8 @@ them. hts_engine sets what Festival's own HTS module cannot: the durations,
 the pitch and the vocal tract. The girls speak with slt's own pitch and
 tract; the tailor ten semitones lower through a longer tract (a warmer
 all-pass constant), a man's voice at the model's full 16 kHz bandwidth (flite's
-rms voice, which he had before, is a 16 kHz model with half that bandwidth;
-the speech check heard 0.38 of its words wrong against slt's 0.04).
+rms voice, a man's, is a 16 kHz model with half that bandwidth; the speech
+check heard 0.38 of its words wrong against slt's 0.04).
 
 Pace: each line gets its own rate, the fastest at which it is calm (`calm`):
 every phone is its length at the model's own pace over the rate, so the
