@@ -40,7 +40,7 @@ inline constexpr const char* load = "load";                // int, default 5
 inline constexpr const char* useCase = "useCase";          // int, default 2
 inline constexpr const char* bigBannerload = "BigBannerload";  // bool
 
-// --- the parents' corner (beside the story: no screen of the story reads them) ---
+// --- the parents' corner (beside the story: left unset, nothing of the story changes) ---
 inline constexpr const char* parentsLevelReached = "parentsLevelReached";  // int: the number of the furthest level started, 0 for none
 inline constexpr const char* parentsAllSoundOff = "parentsAllSoundOff";    // bool, default false: nothing is heard
 inline constexpr const char* parentsHelp = "parentsHelp";                  // bool, default false: help for the youngest
