@@ -47,11 +47,11 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App cli{"Wedding Story: a children's story game about a wedding."};
     // Parents and packagers look here for where the game keeps what it writes.
-    cli.footer("Player data (the settings store settings.db, the photo GalleryImageName.png, downloaded\n"
-               "promotion pictures) is kept in " + engine::FileUtils::defaultWritablePath() +
+    cli.footer("Player data (the settings store settings.db, the photo GalleryImageName.png, the photo album\n"
+               "album/, downloaded promotion pictures) is kept in " + engine::FileUtils::defaultWritablePath() +
                "\n($XDG_DATA_HOME/wedding, else ~/.local/share/wedding) unless --data-dir names another folder.");
     cli.add_flag("--headless", o.headless, "Run without a window, on virtual time, as fast as possible");
-    cli.add_option("--data-dir", o.dataDir, "Writable directory (settings, photo, downloads)");
+    cli.add_option("--data-dir", o.dataDir, "Writable directory (settings, photos, downloads)");
     cli.add_option("--assets", o.assetsDir, "Asset root directory");
     cli.add_option("--script", o.scriptFile, "Input script to play (see README)")->check(CLI::ExistingFile);
     cli.add_option("--record", o.recordFile, "Write what the player does as an input script (replay with --script)");
