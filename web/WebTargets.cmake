@@ -54,13 +54,16 @@ foreach(_output wedding.js wedding.wasm)
 endforeach()
 # The packages and the twins of the page's files, after every build (quick when nothing
 # changed: the sounds' web copies are kept in a cache, the packages are named after their
-# bytes); the offline copy takes the packages from the list pack.py writes.
+# bytes); the offline copy takes the packages from the list pack.py writes. Each level's
+# package is named after its folder, in the order of the list of levels (src/levels).
+get_property(_levels GLOBAL PROPERTY WEDDING_LEVELS)
 add_custom_target(web_packages ALL
   COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/pack.py --source ${PROJECT_SOURCE_DIR}
     --rules ${CMAKE_CURRENT_LIST_DIR}/packages.txt --out ${CMAKE_BINARY_DIR}
     --cache ${CMAKE_BINARY_DIR}/CMakeFiles/web-sounds --list ${WEDDING_PAGE_FILES_BUILT}
     --program ${CMAKE_BINARY_DIR}/wedding.wasm ${CMAKE_BINARY_DIR}/wedding.js
     --page "$<TARGET_PROPERTY:web_offline,PAGE_FILES>"
+    --levels ${_levels}
   DEPENDS wedding
   COMMAND_EXPAND_LISTS
   VERBATIM)

@@ -7,8 +7,9 @@ program is linked; web/WebTargets.cmake):
                                put in place before it points there)
   data/packages.json           the packages: when each is put in place, what it needs, its
                                files (path, offset, size, and the package holding the bytes
-                               when another does); and the program's two files and sizes,
-                               for the loading bar
+                               when another does); the levels' packages by number (--levels:
+                               each level's is named after its folder); and the program's two
+                               files and sizes, for the loading bar
   FILE.gz, FILE.br             the compressed twins of the program, the page and the
                                packages, for a server to send with Content-Encoding
                                (none for pictures: they compress no further)
@@ -65,6 +66,15 @@ def read_rules(path):
             if other not in names:
                 sys.exit(f"{path}: {name} names {other}, which is no package")
     return packages
+
+
+def check_levels(levels, packages, rules_path):
+    """Every level of the list has a package of its own, put in place when asked for."""
+    when = {p[0]: p[1] for p in packages}
+    for level in levels:
+        if when.get(level) != "asked":
+            sys.exit(f"{rules_path}: no package '{level} asked' for the level of src/levels/{level}/ "
+                     "(its files would come before the main menu; docs/architecture.md, \"Adding a level\")")
 
 
 def fetch_order(packages):
@@ -243,16 +253,19 @@ def main():
     ap.add_argument("--program", nargs=2, required=True, metavar=("WASM", "JS"), help="the program's two files")
     ap.add_argument("--page", nargs="*", default=[], help="the page's files, from --out (their twins are written)")
     ap.add_argument("--list", help="where to write the list of the packages' files")
+    ap.add_argument("--levels", nargs="*", default=[], help="the levels' folders in the story's order")
     args = ap.parse_args()
 
     packages = read_rules(args.rules)
+    check_levels(args.levels, packages, args.rules)
     files = game_files(args.source)
     owner = assign(files, packages, args.rules)
     data = contents(args.source, files, args.cache)
     folder = os.path.join(args.out, "data")
     os.makedirs(folder, exist_ok=True)
     written = set()
-    manifest = {"program": {os.path.basename(p): os.path.getsize(p) for p in args.program}, "packages": []}
+    manifest = {"program": {os.path.basename(p): os.path.getsize(p) for p in args.program},
+                "levels": args.levels, "packages": []}
     rules = {p[0]: p for p in packages}
     for name, blob, entries in build_packages(packages, owner, data):
         file = f"{name}-{hashlib.sha256(blob).hexdigest()[:12]}.data"

@@ -166,9 +166,10 @@
   async function firstPackages() {
     const m = await manifest;
     if (query.has("headless")) return m.packages.map((p) => p.name);
-    const level = query.get("level");
+    // The levels' packages by number (each named after its level's folder).
+    const level = m.levels[Number(query.get("level")) - 1];
     const names = m.packages.filter((p) => p.when === "first").map((p) => p.name);
-    for (const n of level && byName.has("level" + level) ? withNeeds("level" + level) : [])
+    for (const n of level && byName.has(level) ? withNeeds(level) : [])
       if (!names.includes(n)) names.push(n);
     return names;
   }

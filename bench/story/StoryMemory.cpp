@@ -16,6 +16,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "levels/Levels.h"
 #include "shell/Screens.h"
 
 namespace bench {
@@ -100,12 +101,12 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
     launchGame(assetRoot, dataDir, true);
     Director& director = Director::instance();
     run(renderer, 3, 3);
-    std::vector<engine::WeakPtr<engine::Scene>> levels;  // every level scene made, to see they go
+    std::vector<engine::WeakPtr<engine::Scene>> made;  // every level scene made, to see they go
     for (int trip = 1; trip <= trips; ++trip) {
-        for (int level = 1; level <= 5; ++level) {
+        for (const LevelEntry* level : levels::all()) {
             // The way the popup and the main menu start a level: a 0.5 s fade.
-            auto scene = screens::level(level);
-            levels.emplace_back(scene.get());
+            auto scene = screens::level(level->number);
+            made.emplace_back(scene.get());
             director.replaceScene(std::move(scene), 0.5);
             run(renderer, 2.5, 3);
             auto home = wedding::locatePoint(director.runningScene(), "frameHome");
@@ -127,7 +128,7 @@ RoundTrips runRoundTrips(engine::Display& display, const std::string& assetRoot,
         out.allocatedKiB.push_back(long((mallinfo2().uordblks + mallinfo2().hblkhd) / 1024));
         if (std::getenv("STORY_BENCH_TRIPS"))
             std::fprintf(stderr, "trip %d: %ld KiB resident, %zu KiB allocated, %d of its levels alive, %zu listeners, "
-                         "%zu cached pictures\n", trip, residentKiB(), mallinfo2().uordblks / 1024, aliveLevels(levels),
+                         "%zu cached pictures\n", trip, residentKiB(), mallinfo2().uordblks / 1024, aliveLevels(made),
                          director.eventDispatcher().listenerCount(), director.textureCache().count());
         if (trip == 1 || trip == trips) {
             bool firstTrip = trip == 1;

@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/pictures/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "levels/Levels.h"
 #include "shell/Screens.h"
 
 namespace bench {
@@ -177,13 +178,9 @@ int writeFrameFile(const std::string& assetRoot, const std::string& dataDir, con
         engine::Renderer renderer(*display);
         launchGame(assetRoot, dataDir);
         Director& director = Director::instance();
-        if (screen != "MainMenu") {
-            for (int level = 1; level <= 5; ++level)
-                if (auto scene = screens::level(level); scene && scene->screenName() == screen) {
-                    director.replaceScene(std::move(scene));
-                    director.stepFrame();
-                    break;
-                }
+        if (const LevelEntry* level = levels::byScene(screen)) {
+            director.replaceScene(screens::level(level->number));
+            director.stepFrame();
         }
         for (int i = 0; i < int(atSec / director.animationInterval() + 0.5); ++i) director.stepFrame();
         renderer.draw();

@@ -44,8 +44,6 @@ bool coming(const std::string& path) {
     return source && source->coming(path);
 }
 
-std::string levelPackage(int number) { return "level" + std::to_string(number); }
-
 void arrived() {
     FileUtils::instance().forgetMisses();
     // A copy: a listener may add or remove listeners.

@@ -27,9 +27,6 @@ void setSource(Source* source);
 bool ready(const std::string& package);
 bool coming(const std::string& path);
 
-// The package of level `number`'s own files ("level1" ...).
-std::string levelPackage(int number);
-
 // The source tells that files came: missed lookups are forgotten and every
 // listener hears it (the audio starts music that was waiting for its file).
 void arrived();

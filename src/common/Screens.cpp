@@ -3,7 +3,6 @@
 #include "common/FilesComing.h"
 #include "common/SettingsKeys.h"
 #include "engine/base/Log.h"
-#include "engine/files/Packages.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/SettingsStore.h"
 
@@ -28,14 +27,22 @@ void noteLevelReached(int number) {
     if (number > settings.getInt(keys::parentsLevelReached, 0)) settings.setIntUntraced(keys::parentsLevelReached, number);
 }
 
+const LevelCard* card(int number) {
+    for (const LevelCard& c : table.levels)
+        if (c.number == number) return &c;
+    return nullptr;
+}
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> mainMenu() { return filledIn() ? table.mainMenu() : nullptr; }
 
 engine::RefPtr<engine::Scene> level(int number) {
     if (!filledIn()) return nullptr;
+    const LevelCard* level = card(number);
+    if (!level) return nullptr;
     // A level's files may still be on their way (the browser's packages): it comes when they are here.
-    return whenFilesHere(engine::packages::levelPackage(number), [number] {
+    return whenFilesHere(level->package, [number] {
         auto scene = table.level(number);
         if (scene) noteLevelReached(number);
         return scene;

@@ -22,10 +22,12 @@ engine::RefPtr<engine::Scene> mainMenu();
 // (common/FilesComing.h) and then gives way to the level.
 engine::RefPtr<engine::Scene> level(int number);
 
-// A level as a screen that offers every level shows it (the parents' corner).
+// A level as a screen that offers every level shows it (the parents' corner), and the
+// package of its files (the browser's; engine/files/Packages.h).
 struct LevelCard {
     int number = 0;
     const char* picture = "";
+    const char* package = "";
 };
 // Every level, in the story's order (none before the table is filled in).
 std::span<const LevelCard> levels();

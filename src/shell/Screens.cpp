@@ -17,7 +17,8 @@ engine::RefPtr<engine::Scene> gameLevel(int number) {
 const std::vector<LevelCard>& levelCards() {
     static const std::vector<LevelCard> cards = [] {
         std::vector<LevelCard> all;
-        for (const LevelEntry* level : levels::all()) all.push_back({level->number, level->cornerPicture});
+        for (const LevelEntry* level : levels::all())
+            all.push_back({level->number, level->cornerPicture, levels::folder(*level)});
         return all;
     }();
     return cards;

@@ -9,6 +9,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, root, webDir } from "./support.mjs";
 
@@ -18,6 +19,7 @@ const networks = [
   { name: "loopback" }, // to set beside the other browsers' (engines.test.mjs)
 ];
 const MB = 1e6;
+const manifest = JSON.parse(readFileSync(join(webDir, "data/packages.json"), "utf8"));
 
 // The project's own server on a free port.
 async function webServe() {
@@ -85,7 +87,9 @@ test("a first visit on a slow network: bytes and time to the menu's first frame"
       assert.ok(total <= 2 * MB, `${(total / MB).toFixed(2)} MB before the first frame`);
       const wasm = seen.entries.find((e) => e.name === "/wedding.wasm");
       assert.ok(wasm && wasm.encoded < wasm.decoded / 2, "the program came compressed");
-      assert.ok(!seen.entries.some((e) => /^\/data\/(level|music)/.test(e.name)), "no level or music before the menu");
+      const first = manifest.packages.filter((p) => p.when === "first").map((p) => "/" + p.file);
+      const packages = seen.entries.filter((e) => e.name.startsWith("/data/") && e.name.endsWith(".data")).map((e) => e.name);
+      assert.deepEqual(packages, first, "only the first packages come before the menu");
       // The bar moved all along the wait and never went back (too quick to watch on loopback).
       if (!network.down) continue;
       assert.ok(seen.bar.length > 5 && seen.bar.every((w, i) => i === 0 || w >= seen.bar[i - 1]), `bar: ${seen.bar}`);

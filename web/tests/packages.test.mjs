@@ -49,7 +49,7 @@ test("each level plays from the main menu's packages and its own alone", async (
   const server = await serve();
   const browser = await launch();
   try {
-    for (const level of [1, 2, 3, 4, 5]) {
+    for (const level of manifest().levels.map((_, i) => i + 1)) {
       const page = await browser.newPage();
       const said = [];
       page.on("console", (m) => said.push(m.text()));
@@ -67,7 +67,7 @@ test("each level plays from the main menu's packages and its own alone", async (
 });
 
 test("a level asked for before its files came waits under the bar, then starts", async () => {
-  const server = await holding("level1");
+  const server = await holding(manifest().levels[0]); // the tailor shop's
   const browser = await launch();
   try {
     const page = await browser.newPage();

@@ -38,14 +38,14 @@ protected:
 };
 
 TEST_F(FilesComingTest, PlayWaitsForTheTailorShopsFilesThenStartsIt) {
-    packages.held = {"level1"};
+    packages.held = {"shopping"};
     engine::packages::setSource(&packages);
     launch();
     step(3.0);
     tap("playBtn");
     step(3.0);
     EXPECT_EQ(screen(), "FilesComing") << "a pause, not the shop without its pictures";
-    EXPECT_GT(packages.asked["level1"], 60) << "asked again every frame";
+    EXPECT_GT(packages.asked["shopping"], 60) << "asked again every frame";
 
     packages.held.clear();
     step(1.0);

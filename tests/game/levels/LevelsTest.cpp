@@ -2,8 +2,12 @@
 // the story's order, its scene, its frame's row, its picture in the parents'
 // corner, its plan on the story's first visit), and what asks the list by
 // number, by scene or by timing finds it.
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "app/autoplay/AutoplayStory.h"
@@ -62,6 +66,26 @@ TEST_F(LevelsTest, TheShippedStoryPlaysEachLevelsPlanOnItsFirstVisit) {
         ASSERT_NE(visit, nullptr) << level->sceneName << " is never visited";
         ASSERT_FALSE(visit->plans.empty());
         EXPECT_EQ(visit->plans.front(), level->plan) << level->sceneName;
+    }
+}
+
+// The browser build fetches a level's files as the package named after its folder: one with
+// none would have them in the first package, which comes before the main menu shows.
+TEST_F(LevelsTest, EachLevelHasAPackageOfItsFolderInTheBrowserBuild) {
+    std::ifstream rules(fs::path(WEDDING_SOURCE_ASSETS).parent_path() / "web" / "packages.txt");
+    std::map<std::string, std::string> when;  // package -> when its files are put in place
+    for (std::string line; std::getline(rules, line);) {
+        if (line.empty() || line[0] == '#' || std::isspace(static_cast<unsigned char>(line[0]))) continue;
+        std::istringstream words(line);
+        std::string name;
+        words >> name >> when[name];
+    }
+    ASSERT_FALSE(when.empty()) << "no web/packages.txt";
+    for (const LevelEntry* level : levels::all()) {
+        const std::string folder = levels::folder(*level);
+        EXPECT_TRUE(fs::is_directory(fs::path(WEDDING_SOURCE_ASSETS).parent_path() / "src" / "levels" / folder)) << folder;
+        EXPECT_EQ(when[folder], "asked") << level->sceneName << ": web/packages.txt names no package '" << folder
+                                         << " asked' holding its files";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "levels/Levels.h"
 #include "levels/kit/DragTask.h"
 #include "levels/kit/LevelHelp.h"
 #include "levels/kit/LevelScene.h"
@@ -225,11 +226,11 @@ TEST_F(LevelHelpTest, TheTailorsEntranceSkippedRunsTheSameStepsUpToTheTape) {
 // In every level, with help on, the first task gets the hand once it has
 // waited: the tape, the sugar, the first category buttons, whatever it is.
 TEST_F(LevelHelpTest, EveryLevelsFirstTaskGetsTheHand) {
-    for (int n = 1; n <= 5; ++n) {
-        SCOPED_TRACE(n);
+    for (const LevelEntry* entry : levels::all()) {
+        SCOPED_TRACE(entry->sceneName);
         engine::Director::instance().reset();
         engine::SettingsStore::instance().setBool("parentsHelp", true);
-        runScene(screens::level(n));
+        runScene(screens::level(entry->number));
         auto* level = dynamic_cast<LevelScene*>(scene()->children().front().get());
         step(2.0);
         tap(Vec2(600, 150));  // during the entrance: on to the first task (where it is not offered yet)
