@@ -42,6 +42,11 @@ Timeline* restingTimeline(const char* file, Node* node) {
     return timeline;
 }
 
+void drawTreeAt(Node* node, float globalZ) {
+    node->setGlobalZOrder(globalZ);
+    for (const auto& child : node->children()) drawTreeAt(child.get(), globalZ);
+}
+
 void addScreenEdge(Node* layer) {
     const Size visible = Director::instance().visibleSize();
     const Vec2 origin = Director::instance().visibleOrigin();

@@ -1,6 +1,7 @@
 #pragma once
-// The set-up every screen's init repeats: its input listeners, its timelines
-// and, in the two physics levels, the frame of the physics world.
+// The set-up every screen's init repeats: its input listeners, its timelines,
+// the drawing order of what covers a screen and, in the two physics levels,
+// the frame of the physics world.
 
 #include <functional>
 #include <utility>
@@ -40,6 +41,11 @@ void listenToTouches(Screen* screen, bool (Screen::*began)(const engine::Touch&)
 engine::Timeline* runTimeline(const char* file, engine::Node* node);
 // runTimeline, then rests the timeline on its first frame.
 engine::Timeline* restingTimeline(const char* file, engine::Node* node);
+// Draws `node` and everything under it at global z-order `globalZ`. A node's
+// global z-order is its own: a dialog's or a popup's children would otherwise
+// be drawn at 0, among the screen's things, and a level's node added higher
+// on the layer would be drawn over them.
+void drawTreeAt(engine::Node* node, float globalZ);
 // Adds a child "screenEdge" holding an edge box round the visible screen, the frame of the physics world.
 void addScreenEdge(engine::Node* layer);
 // Adds a contact listener that refuses every contact (nothing collides in the game).

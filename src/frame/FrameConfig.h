@@ -86,7 +86,6 @@ struct FrameConfig {
     bool hasPopup = false;
     bool popupPausedAtStart = false;        // its timeline paused at frame 0 (else left unplayed)
     bool pulseSave = false;                 // save pulses endlessly from set-up on
-    bool popupButtonsOnTop = false;         // save and cross get global z-order 1
     bool saveSoundBeforeSnapOut = false;
 
     // ---- ads ----

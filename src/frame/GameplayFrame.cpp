@@ -91,10 +91,6 @@ void GameplayFrame::build() {
     if (config_.hasPopup) {
         snapshot_.build(layer_, config_.popupPausedAtStart);
         if (config_.pulseSave) music_.scaleUpDown(snapshot_.save(), 0.4, 2.0f, 1.5f);
-        if (config_.popupButtonsOnTop) {
-            snapshot_.save()->setGlobalZOrder(1);
-            snapshot_.cross()->setGlobalZOrder(1);
-        }
     }
 }
 

@@ -13,12 +13,17 @@ using namespace engine;
 namespace {
 constexpr const char* kFile = "snapShot.csb";
 constexpr int kPopupZ = 3;
+// Over everything of the level, whatever z-order a level gives its own things
+// on the layer (its bursts, its trail, its hints); under the quit dialog and
+// the level-complete popup (10).
+constexpr float kPopupGlobalZ = 5;
 }  // namespace
 
 void SnapshotPopup::build(Node* layer, bool pausedAtStart) {
     auto root = LayoutLoader::load(kFile);
     root_ = root.get();
     layer->addChild(root, kPopupZ);
+    drawTreeAt(root_, kPopupGlobalZ);
     timeline_ = pausedAtStart ? restingTimeline(kFile, root_) : runTimeline(kFile, root_);
     frame_ = root_->find("frame");
     picture_ = root_->find<Sprite>("frame/pic");

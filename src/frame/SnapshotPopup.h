@@ -2,7 +2,8 @@
 // The popup that shows the photo just taken ("snapShot.csb"): a frame with the
 // picture, a save and a cross button. At rest it lies out of reach, so its
 // buttons can be tested on every touch whether or not it is showing. Once in,
-// its frame takes the touches on it.
+// its frame takes the touches on it. It is modal, so it is drawn over
+// everything of the level, its save and cross among its own nodes.
 
 #include <string>
 
@@ -16,7 +17,8 @@ class Timeline;
 
 class SnapshotPopup {
 public:
-    // Loads the popup onto `layer` at z-order 3 and runs its timeline (paused at frame 0, or left unplayed).
+    // Loads the popup onto `layer` at z-order 3, all of it drawn at a global
+    // z-order over the level's, and runs its timeline (paused at frame 0, or left unplayed).
     void build(engine::Node* layer, bool pausedAtStart);
     ~SnapshotPopup();
     bool isBuilt() const { return root_ != nullptr; }

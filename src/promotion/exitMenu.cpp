@@ -23,13 +23,6 @@ constexpr double kSettlingSec = 1.0;
 constexpr double kGateReopenSec = 1.5;
 constexpr double kNoExitVisibleDelaySec = 0.1;
 constexpr int kKeyListenerPriority = 3;
-
-// Global z-order is each node's own: the overlay's black and the panel's
-// buttons would otherwise be drawn at 0, under the photo's save and cross.
-void drawAt(Node* node, float globalZ) {
-    node->setGlobalZOrder(globalZ);
-    for (const auto& child : node->children()) drawAt(child.get(), globalZ);
-}
 }  // namespace
 
 RefPtr<exitMenu> exitMenu::createExitMenu(Menu* menu, Node* layer) {
@@ -101,8 +94,9 @@ void exitMenu::loadDefault() {
 exitMenu::~exitMenu() { removeTouchCovers(this); }
 
 void exitMenu::onEnter() {
+    // The overlay's black and the panel's buttons at the dialog's own global z, over the photo popup.
     for (Node* part : {overlay_, root_})
-        if (part) drawAt(part, globalZOrder());
+        if (part) drawTreeAt(part, globalZOrder());
     Layer::onEnter();
 }
 

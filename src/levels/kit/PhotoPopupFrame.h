@@ -16,5 +16,4 @@ inline void withPhotoPopup(FrameConfig& f) {
     f.photoSounds = {"sounds/camera.mp3", "sounds/completion.mp3"};
     f.hasPopup = true;
     f.popupPausedAtStart = true;
-    f.popupButtonsOnTop = true;
 }

@@ -1,6 +1,7 @@
 // The gameplay frame on its own: a probe layer holds one with a level's row
 // (its entry in the list of levels) and answers touches the way a level does
 // (frame first).
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "engine/input/Menu.h"
 #include "engine/layout/Timeline.h"
 #include "engine/pictures/TextureCache.h"
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +21,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "frame/GameplayFrame.h"
 #include "levels/Levels.h"
+#include "promotion/exitMenu.h"
 #include "support/Harness.h"
 
 namespace {
@@ -268,6 +271,46 @@ TEST_F(FrameTest, APhotoLeavesTheGateClosedUnderTheQuitDialog) {
     tap(centreOf("frame/cross"));
     EXPECT_TRUE(soundButtonShown()) << "the cross answers once the dialog has closed";
 }
+
+// The photo popup is modal, and what a child sees of it must be what
+// answers: while it shows, nothing of the level or of the frame is drawn
+// over it, at whatever local z-order it was added to the layer or to the
+// level's root (the celebration bursts at 5 and 6, the finger trail at 6, a
+// level's hint or black band higher up). The quit dialog is drawn over it
+// (ExitDialog.OverThePhotoItIsDrawnOnTop).
+class FramePopupOnTopTest : public FrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FramePopupOnTopTest, NothingOfTheLevelIsDrawnOverThePhoto) {
+    FrameConfig f = row(GetParam());
+    f.camera.shown = true;
+    start(f);
+    for (engine::Node* parent : {static_cast<engine::Node*>(probe), probe->root}) {
+        auto high = engine::Sprite::create("home.png");
+        high->setPosition({480, 320});
+        parent->addChild(high, 20);
+    }
+    probe->frame.burst()->restart();
+    tap(cameraSpot());
+    renderFrame();
+    step(1.0);
+    std::vector<engine::DrawItem> drawn;
+    engine::collectDrawList(scene(), drawn);
+    const engine::Node* popup = probe->frame.snapshot().root();
+    // The popup itself, or the quit dialog (closed, it draws only its empty layer).
+    auto popupOrDialog = [popup](const engine::Node* n) {
+        for (; n; n = n->parent())
+            if (n == popup || dynamic_cast<const exitMenu*>(n)) return true;
+        return false;
+    };
+    auto it = std::find_if(drawn.begin(), drawn.end(), [popup](const engine::DrawItem& d) { return d.node == popup; });
+    ASSERT_NE(it, drawn.end()) << "the popup is drawn";
+    for (; it != drawn.end(); ++it)
+        EXPECT_TRUE(popupOrDialog(it->node))
+            << "drawn over the photo: " << it->node->name() << " at z " << it->node->localZOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FramePopupOnTopTest, ::testing::Values(1, 2, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
 
 TEST_F(FrameTest, AFailedPhotoShowsNoPopupAndGivesTheFrameBack) {
     FrameConfig f = row(1);
