@@ -101,7 +101,8 @@ void LevelHelp::update(double dtSec) {
         idleSec_ = 0;
     }
     ArmedTask task{};
-    if (idleSec_ < kWaitSec || level_.sceneLocked() || !taskToShow(armed, task)) {
+    // The photo popup is modal: nothing under or beside it answers while it shows.
+    if (idleSec_ < kWaitSec || level_.sceneLocked() || level_.frame().photoShowing() || !taskToShow(armed, task)) {
         hide();
         return;
     }

@@ -8,8 +8,9 @@
 //    showing the gesture it needs on its thing (a tap presses it; a drag
 //    carries it to its target; a rub works to and fro over its target);
 //    it is the level's first armed task that is shown and free (not under a
-//    popup), and only while the level shows no hint hand of its own; the next
-//    touch takes the hand away and the wait starts again;
+//    popup), and only while the level shows no hint hand of its own and no
+//    photo (its popup is modal); the next touch takes the hand away and the
+//    wait starts again;
 //  - a touch during the level's entrance, before its first task is offered,
 //    skips the rest of it: the entrance's steps all run at once, in their
 //    order (what they write, place and play is done; nothing is heard

@@ -17,6 +17,8 @@
 #include "levels/kit/LevelHelp.h"
 #include "levels/kit/LevelScene.h"
 #include "levels/kit/TapTask.h"
+#include "levels/wedding/GamePlaySceneWedding.h"
+#include "levels/wedding/WeddingTimings.h"
 #include "common/Screens.h"
 #include "support/Harness.h"
 
@@ -221,6 +223,29 @@ TEST_F(LevelHelpTest, TheTailorsEntranceSkippedRunsTheSameStepsUpToTheTape) {
     const auto skipped = toTheTape(true);
     EXPECT_GT(plain.size(), 20u);
     EXPECT_EQ(skipped, plain);
+}
+
+// The photo popup is modal: while it shows no hint points at a task beside
+// it (the ceremony's tick, pulsing just below the photo, does not answer
+// then); once the photo is saved the tick gets the hand again.
+TEST_F(LevelHelpTest, NoHandWhileThePhotoShows) {
+    engine::SettingsStore::instance().setBool("parentsHelp", true);
+    runScene(GamePlaySceneWedding::createScene());
+    auto* level = dynamic_cast<GamePlaySceneWedding*>(scene()->children().front().get());
+    step(wedding::timing::kButtonsReadySec + 0.1);
+    tap("DressUpBg/btn0");
+    step(0.4);
+    dropOn(centreOf("DressUpBg/grid/slot1"), centreOf("DressUpBg/applyitem0"));
+    step(PickCarrier::kSettleSec + 0.5);
+    ASSERT_TRUE(level->tickArmed());
+    tap(level->frame().camera()->position());
+    renderFrame();
+    step(LevelHelp::kWaitSec + 2);
+    ASSERT_TRUE(level->frame().photoShowing());
+    EXPECT_FALSE(level->help()->hand()->isVisible()) << "it points at the tick beside the photo";
+    tap("frame/save");
+    step(LevelHelp::kWaitSec + 1);
+    EXPECT_TRUE(level->help()->hand()->isVisible());
 }
 
 // In every level, with help on, the first task gets the hand once it has
