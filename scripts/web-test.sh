@@ -14,9 +14,10 @@
 #   web/tests/offline.test.mjs installable, a new build whole or not at all, a reload with the server gone
 #   web/tests/feed.test.mjs   the sample promotion feed from another site, through fetch
 #   web/tests/parents.test.mjs a parent on a phone, by touch: the gate, the corner, a level started, the
-#                             album's photo downloaded, all sound off
+#                             album's photo downloaded, all sound off; the corner's pictures that come late
 #   web/tests/packages.test.mjs  each level from its own packages; a level and the music that come late
 #   web/tests/load.test.mjs   a first visit at 1.6 and 9 Mbit/s: prints the bytes and the time to the first frame
+#                             (and to the parents' corner's pictures behind it)
 #   web/tests/sounds.test.mjs the sounds through the web build's own decoder and mixer, in node
 #   web/tests/engines.test.mjs Firefox ESR and WebKitGTK: the menu, play and its sound, the settings
 #                             kept through a reload, the headless trace

@@ -1,6 +1,7 @@
 #pragma once
 // The screen between a screen asked for and its files (the browser fetches
-// the levels' packages behind the main menu's; engine/files/Packages.h):
+// the levels' packages and the parents' corner's behind the main menu's;
+// engine/files/Packages.h):
 // black, under the page's loading bar, nothing to touch. Each frame it asks
 // again; once the files are in place the screen itself fades in. Its trace
 // `scene` event names it "FilesComing": a pause between two screens, which

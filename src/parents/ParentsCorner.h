@@ -24,6 +24,11 @@ class AlbumStrip;
 
 class ParentsCorner : public engine::Layer {
 public:
+    // The package of its pictures in the browser build (web/packages.txt): fetched right
+    // behind the main menu's first frame, so the gate (its own pictures in the first
+    // package) takes longer than they do but on the slowest line.
+    static constexpr const char* kPackage = "parents";
+
     static engine::RefPtr<engine::Scene> createScene();
     static engine::RefPtr<ParentsCorner> create();
 

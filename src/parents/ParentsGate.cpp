@@ -1,5 +1,6 @@
 #include "parents/ParentsGate.h"
 
+#include "common/FilesComing.h"
 #include "common/Music.h"
 #include "engine/actions/Dsl.h"
 #include "engine/base/Touch.h"
@@ -81,5 +82,6 @@ void ParentsGate::openCorner() {
     Music music(this);
     music.stopAllEffect();
     Director::instance().eventDispatcher().removeAllEventListeners();
-    music.runScene(ParentsCorner::createScene());
+    // Its pictures may still be coming (the browser's packages): the corner waits for them.
+    music.runScene(screens::whenFilesHere(ParentsCorner::kPackage, &ParentsCorner::createScene));
 }

@@ -1,7 +1,8 @@
 // A first visit on a slow network, served as scripts/web-serve.py serves the
 // build (the compressed twins with Content-Encoding): in Chromium with its
 // network emulated (CDP Network.emulateNetworkConditions), what comes before
-// the first frame the game draws (the main menu) and when that frame comes.
+// the first frame the game draws (the main menu) and when that frame comes,
+// and when the parents' corner's pictures come behind it.
 // The figures are printed, not judged (the machine may be busy); the bytes
 // are checked against the 2 MB the first frame may cost, and the loading bar
 // must follow the whole wait, the program included.
@@ -9,9 +10,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
-import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { launch, root, webDir } from "./support.mjs";
+import { launch, manifest, root, webDir } from "./support.mjs";
 
 const networks = [
   { name: "1.6 Mbit/s, 150 ms", down: 1.6e6, up: 0.75e6, latency: 150 },
@@ -19,7 +19,6 @@ const networks = [
   { name: "loopback" }, // to set beside the other browsers' (engines.test.mjs)
 ];
 const MB = 1e6;
-const manifest = JSON.parse(readFileSync(join(webDir, "data/packages.json"), "utf8"));
 
 // The project's own server on a free port.
 async function webServe() {
@@ -75,6 +74,13 @@ test("a first visit on a slow network: bytes and time to the menu's first frame"
           .map((e) => ({ name: new URL(e.name).pathname, sent: e.transferSize, encoded: e.encodedBodySize, decoded: e.decodedBodySize }));
         return { at: until, entries, bar: window.barWidths };
       });
+      // The parents' corner's pictures, fetched first behind that frame: the gate before it takes
+      // more than three seconds.
+      const corner = "/" + manifest().packages.find((p) => p.name === "parents").file;
+      const cornerAt = await page.waitForFunction((file) => {
+        const e = performance.getEntriesByType("resource").find((r) => new URL(r.name).pathname === file);
+        return e && e.responseEnd;
+      }, corner, { timeout: 60000, polling: 50 }).then((h) => h.jsonValue());
       await context.close();
 
       const total = seen.entries.reduce((sum, e) => sum + e.sent, 0);
@@ -82,12 +88,13 @@ test("a first visit on a slow network: bytes and time to the menu's first frame"
       console.log(`load, ${network.name}: the menu's first frame at ${(seen.at / 1000).toFixed(2)} s, ` +
         `${(total / MB).toFixed(2)} MB before it (wedding.wasm ${(part(/wedding\.wasm$/) / MB).toFixed(2)}, ` +
         `packages ${(part(/^\/data\//) / MB).toFixed(2)}, wedding.js ${(part(/wedding\.js$/) / MB).toFixed(2)}, ` +
-        `the page ${(part(/(\/|\.html|page[-\w]*\.js)$/) / MB).toFixed(3)})`);
+        `the page ${(part(/(\/|\.html|page[-\w]*\.js)$/) / MB).toFixed(3)}); ` +
+        `the parents' corner's pictures ${((cornerAt - seen.at) / 1000).toFixed(2)} s after it`);
 
       assert.ok(total <= 2 * MB, `${(total / MB).toFixed(2)} MB before the first frame`);
       const wasm = seen.entries.find((e) => e.name === "/wedding.wasm");
       assert.ok(wasm && wasm.encoded < wasm.decoded / 2, "the program came compressed");
-      const first = manifest.packages.filter((p) => p.when === "first").map((p) => "/" + p.file);
+      const first = manifest().packages.filter((p) => p.when === "first").map((p) => "/" + p.file);
       const packages = seen.entries.filter((e) => e.name.startsWith("/data/") && e.name.endsWith(".data")).map((e) => e.name);
       assert.deepEqual(packages, first, "only the first packages come before the menu");
       // The bar moved all along the wait and never went back (too quick to watch on loopback).

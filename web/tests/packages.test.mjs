@@ -9,22 +9,10 @@ import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { launch, loudest, root, serve, tapAudio, tapNode, traceEvents, waitForScene, webDir } from "./support.mjs";
+import {
+  barShown, holding, launch, loudest, manifest, root, serve, tapAudio, tapNode, traceEvents, waitForScene, webDir,
+} from "./support.mjs";
 
-const manifest = () => JSON.parse(readFileSync(join(webDir, "data/packages.json"), "utf8"));
-const packageFile = (name) => "/" + manifest().packages.find((p) => p.name === name).file;
-
-const barShown = (page) =>
-  page.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
-
-// A server that holds one package back until the test lets it go.
-async function holding(name) {
-  let release;
-  const held = new Promise((done) => (release = done));
-  const file = packageFile(name);
-  const server = await serve(webDir, {}, (path) => (path === file ? held : null));
-  return { ...server, release };
-}
 
 test("the packages hold the tree's files, each content once", () => {
   const { packages } = manifest();

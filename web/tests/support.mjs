@@ -44,6 +44,22 @@ export async function serve(dir = webDir, headers = {}, before = null) {
   return { url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
+// The build's list of packages (data/packages.json, written by web/pack.py).
+export const manifest = () => JSON.parse(readFileSync(join(webDir, "data/packages.json"), "utf8"));
+
+// Whether the page's loading bar shows.
+export const barShown = (page) =>
+  page.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
+
+// The build served with one package held back until the test lets it go (`release`).
+export async function holding(name) {
+  let release;
+  const held = new Promise((done) => (release = done));
+  const file = "/" + manifest().packages.find((p) => p.name === name).file;
+  const server = await serve(webDir, {}, (path) => (path === file ? held : null));
+  return { ...server, release };
+}
+
 function chromiumPath() {
   if (process.env.WEDDING_CHROMIUM) return process.env.WEDDING_CHROMIUM;
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();

@@ -1,17 +1,17 @@
 // A level whose files are still on their way (the browser fetches each
-// level's package behind the main menu's): the game waits on a screen of its
-// own, "FilesComing", asking again each frame, and the level comes once they
-// are here.
+// level's package behind the main menu's), or the parents' corner whose
+// pictures are: the game waits on a screen of its own, "FilesComing", asking
+// again each frame, and the screen comes once they are here.
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/files/Packages.h"
-#include "support/Harness.h"
+#include "game/parents/ParentsFixture.h"
+#include "parents/ParentsCorner.h"
 
 namespace {
 
-using harness::GameTest;
 
 struct HeldPackages : engine::packages::Source {
     std::set<std::string> held;
@@ -23,11 +23,11 @@ struct HeldPackages : engine::packages::Source {
     bool coming(const std::string&) override { return false; }
 };
 
-class FilesComingTest : public GameTest {
+class FilesComingTest : public parents_test::ParentsTest {
 protected:
     void TearDown() override {
         engine::packages::setSource(nullptr);
-        GameTest::TearDown();
+        ParentsTest::TearDown();
     }
     std::vector<std::string> scenes() const {
         std::vector<std::string> names;
@@ -53,6 +53,25 @@ TEST_F(FilesComingTest, PlayWaitsForTheTailorShopsFilesThenStartsIt) {
     EXPECT_EQ(scenes(), (std::vector<std::string>{"MainMenu", "FilesComing", "GamePlaySceneShopping"}));
     step(5.0);  // the shop plays on as usual
     EXPECT_FALSE(events("anim", "name", "girlIn").empty());
+}
+
+TEST_F(FilesComingTest, TheParentsCornerWaitsForItsPicturesThenOpens) {
+    packages.held = {ParentsCorner::kPackage};
+    engine::packages::setSource(&packages);
+    launch();
+    step(3.0);
+    holdTheButton();
+    ASSERT_NE(keypad(), nullptr);
+    for (int number : keypad()->asked()) touchKey(number);
+    step(2.0);
+    EXPECT_EQ(screen(), "FilesComing");
+
+    packages.held.clear();
+    step(1.0);
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"MainMenu", "FilesComing", "ParentsCorner"}));
+    tap("parentsHome");
+    step(1.0);
+    EXPECT_EQ(screen(), "MainMenu") << "the corner answers as ever";
 }
 
 }  // namespace
