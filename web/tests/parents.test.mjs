@@ -25,21 +25,27 @@ function parent(page, cdp) {
     for (let tries = 0; tries < 200 && (await scenes(name)) <= before; tries++) await page.waitForTimeout(100);
     assert.ok((await scenes(name)) > before, `${name} came`);
   };
-  // The padlock held, then the numbers asked touched in their order.
-  const passGate = async () => {
-    const { x, y } = await at("parentsButton");
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-    await page.waitForTimeout(3400);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await page.waitForTimeout(300);
-    // The three numbers asked, in their order on the card (left to right).
+  // The three numbers asked, in their order on the card (left to right).
+  const askedNumbers = async () => {
     const asked = [];
     for (let n = 1; n <= 9; n++) {
       const point = await page.evaluate((name) => window.Module.nodeOnPage(name), `gateAsked${n}`);
       if (point) asked.push({ n, x: point.x });
     }
+    return asked.sort((a, b) => a.x - b.x);
+  };
+  // The padlock held until the card shows (three seconds of the game's time, which a busy
+  // machine draws slower than the clock), then the numbers asked touched in their order.
+  const passGate = async () => {
+    const { x, y } = await at("parentsButton");
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    await page.waitForTimeout(3000);
+    for (let tries = 0; tries < 100 && !(await askedNumbers()).length; tries++) await page.waitForTimeout(100);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(300);
+    const asked = await askedNumbers();
     assert.equal(asked.length, 3, "three numbers are asked");
-    for (const { n } of asked.sort((a, b) => a.x - b.x)) await touch(`gateKey${n}`);
+    for (const { n } of asked) await touch(`gateKey${n}`);
   };
   const openCorner = async () => {
     const before = await scenes("ParentsCorner");
