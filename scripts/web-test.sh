@@ -33,8 +33,14 @@ install_missing "${want[@]}"
 scripts/web-build.sh
 cmake --build --preset web --target sound_probe >/dev/null  # the sound test's probe
 # The desktop program the trace is compared with (./test has built it in CI).
+# Built here, it needs the player's set of packages, and the build leaves the
+# tests out until the test set is there (as ./play does).
 if [[ -z "${WEDDING_NATIVE:-}" && ! -x build/release/wedding ]]; then
-  cmake --preset release >/dev/null
+  scripts/install-deps.sh
+  configure=()
+  dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed" ||
+    configure=(-DWEDDING_BUILD_TESTS=OFF -DWEDDING_BUILD_BENCH=OFF)
+  cmake --preset release "${configure[@]}" >/dev/null
   cmake --build --preset release -j "$(nproc)" --target wedding
 fi
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
