@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <system_error>
 
 #include "engine/settings/RegularFilesVfs.h"
@@ -113,6 +115,114 @@ std::string fileUri(const std::string& path) {
     return uri;
 }
 
+// Why an open gave up on the file, as OpenResult tells it; none: go on.
+struct Refusal {
+    OpenFailure failure;
+    std::string why;
+};
+using Refused = std::optional<Refusal>;
+
+// A statement of the open that failed.
+Refusal refusal(sqlite3* db, int rc, bool existed) { return {failureFor(rc, existed), message(db, rc)}; }
+
+// A failed commit (a full disk, an I/O error) may leave its transaction
+// open: every later write would go into it and be undone at the close.
+void rollBackIfOpen(sqlite3* db) {
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Runs `statements` in one transaction; on a failure rolls it back and says why.
+int runTransaction(sqlite3* db, std::initializer_list<const char*> statements, std::string& why) {
+    int rc = runConstant(db, "BEGIN IMMEDIATE");
+    for (const char* sql : statements)
+        if (rc == SQLITE_OK) rc = runConstant(db, sql);
+    if (rc == SQLITE_OK) rc = runConstant(db, "COMMIT");
+    if (rc != SQLITE_OK) {
+        why = message(db, rc);
+        rollBackIfOpen(db);
+    }
+    return rc;
+}
+
+// The journal, the file's own check and how it is synced. `readOnlyWhy` says
+// why the file itself takes no writes, when it does not.
+Refused checkFile(sqlite3* db, const std::string& path, bool existed, std::string& readOnlyWhy) {
+    // Most broken files fail right here, on the first read of the header.
+    std::string mode;
+    int rc = runConstant(db, "PRAGMA journal_mode=WAL", &mode);
+    if (rc != SQLITE_OK) return refusal(db, rc, existed);
+    if (mode != "wal") return Refusal{OpenFailure::Unavailable, "no WAL journal (" + mode + ")"};
+
+    std::string check;
+    rc = runConstant(db, "PRAGMA quick_check", &check);
+    if (rc != SQLITE_OK) return refusal(db, rc, existed);
+    if (check != "ok") return Refusal{OpenFailure::Corrupt, "quick_check: " + check};
+
+    // SQLite opens a file it may not write read-only. A damaged header can do
+    // the same to a writable file (a write version above 2): every later write
+    // would fail and nothing would be kept, so that one is moved aside.
+    // Whether the file itself takes writes is asked of the file system by
+    // opening it for writing (access() says yes to root, and to a file that
+    // only takes appends, chattr +a, which SQLite cannot write either).
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return Refusal{OpenFailure::Corrupt, "the header makes the file read-only"};
+        }
+        readOnlyWhy = std::string("the file is read-only (") + std::strerror(errno) + ")";
+    }
+
+    // In WAL mode NORMAL never corrupts, and a commit is in the OS before it
+    // returns, so killing the process loses nothing; only a power cut may
+    // drop the last few commits. It spares an fsync on every write.
+    rc = runConstant(db, "PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK) return refusal(db, rc, existed);
+    return std::nullopt;
+}
+
+// A file with no table yet gets the game's, and its mark, in one transaction,
+// so a kill half-way never leaves a file that looks foreign.
+Refused makeTable(sqlite3* db, bool existed) {
+    std::string why;
+    const int rc = runTransaction(db, {kCreateTable, kStampId.c_str(), "PRAGMA user_version=1"}, why);
+    if (rc != SQLITE_OK) return Refusal{failureFor(rc, existed), why};
+    return std::nullopt;
+}
+
+// A file with tables must be the game's: its mark, and its one table as the
+// game creates it (a damaged schema may still read: a column, key or trigger
+// changed would refuse writes or keep two values of one key).
+Refused recogniseTable(sqlite3* db, bool existed, bool madeHere) {
+    if (!madeHere) {
+        bool ours = false;
+        const int rc = readMark(db, ours);
+        if (rc != SQLITE_OK) return refusal(db, rc, existed);
+        if (!ours) return Refusal{OpenFailure::Corrupt, "not a settings file of this game"};
+    }
+    long long tables = 0;
+    std::string schema;
+    int rc = readNumber(db, "SELECT count(*) FROM sqlite_schema", tables);
+    if (rc == SQLITE_OK && tables == 1)
+        rc = runConstant(db, "SELECT sql FROM sqlite_schema WHERE type='table' AND name='settings'", &schema);
+    if (rc != SQLITE_OK) return refusal(db, rc, existed);
+    if (tables != 1 || schema != kCreateTable)
+        return Refusal{OpenFailure::Corrupt, "the settings table is not the game's"};
+    return std::nullopt;
+}
+
+// One commit that must reach the file: the schema's version written again as
+// it is, a page appended to the WAL. A file that reads but refuses writes
+// (read-only, held by another process, a full disk) would keep nothing from
+// now on. An uncommitted write would prove nothing: in WAL mode it touches no
+// file until its commit.
+Refused probeWrites(sqlite3* db, bool existed) {
+    std::string why;
+    const int rc = runTransaction(db, {"PRAGMA user_version=1"}, why);
+    if (rc != SQLITE_OK) return Refusal{failureFor(rc, existed), "writes fail: " + why};
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool isDamage(int rc) {
@@ -123,114 +233,49 @@ bool isDamage(int rc) {
 OpenResult SettingsDb::open(const std::string& path, int busyMs) {
     OpenResult r;
     std::unique_ptr<SettingsDb> self(new SettingsDb());
-    auto fail = [&](OpenFailure f, std::string text) {
-        r.failure = f;
-        r.why = std::move(text);
+    auto fail = [&](Refusal refused) {
+        r.failure = refused.failure;
+        r.why = std::move(refused.why);
         return std::move(r);
     };
 
     std::error_code ec;
     const bool existed = std::filesystem::exists(path, ec);
     takeRefusal();
-    int rc = sqlite3_open_v2(path.c_str(), &self->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             regularFilesVfs());
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-    sqlite3_extended_result_codes(self->db_, 1);
+    sqlite3*& db = self->db_;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, regularFilesVfs());
+    if (rc != SQLITE_OK) return fail(refusal(db, rc, existed));
+    sqlite3_extended_result_codes(db, 1);
     // Another copy of the game may hold the file for a moment.
-    sqlite3_busy_timeout(self->db_, busyMs);
+    sqlite3_busy_timeout(db, busyMs);
 
-    // Most broken files fail right here, on the first read of the header.
-    std::string mode;
-    rc = runConstant(self->db_, "PRAGMA journal_mode=WAL", &mode);
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-    if (mode != "wal") return fail(OpenFailure::Unavailable, "no WAL journal (" + mode + ")");
-
-    std::string check;
-    rc = runConstant(self->db_, "PRAGMA quick_check", &check);
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-    if (check != "ok") return fail(OpenFailure::Corrupt, "quick_check: " + check);
-
-    // SQLite opens a file it may not write read-only. A damaged header can do
-    // the same to a writable file (a write version above 2): every later write
-    // would fail and nothing would be kept, so that one is moved aside.
-    // Whether the file itself takes writes is asked of the file system by
-    // opening it for writing (access() says yes to root, and to a file that
-    // only takes appends, chattr +a, which SQLite cannot write either).
     std::string readOnlyWhy;
-    if (sqlite3_db_readonly(self->db_, "main") == 1) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            ::close(fd);
-            return fail(OpenFailure::Corrupt, "the header makes the file read-only");
-        }
-        readOnlyWhy = std::string("the file is read-only (") + std::strerror(errno) + ")";
-    }
-
-    // In WAL mode NORMAL never corrupts, and a commit is in the OS before it
-    // returns, so killing the process loses nothing; only a power cut may
-    // drop the last few commits. It spares an fsync on every write.
-    rc = runConstant(self->db_, "PRAGMA synchronous=NORMAL");
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    if (auto refused = checkFile(db, path, existed, readOnlyWhy)) return fail(*refused);
 
     long long tables = 0;
-    rc = readNumber(self->db_, "SELECT count(*) FROM sqlite_schema", tables);
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
+    rc = readNumber(db, "SELECT count(*) FROM sqlite_schema", tables);
+    if (rc != SQLITE_OK) return fail(refusal(db, rc, existed));
     if (tables == 0) {
         r.read = true;  // nothing stored yet: the defaults are the file's values
-        if (!readOnlyWhy.empty()) return fail(OpenFailure::Unavailable, readOnlyWhy);
-        // One transaction, so a kill half-way never leaves a file that looks foreign.
-        rc = runConstant(self->db_, "BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK)
-            rc = runConstant(self->db_, kCreateTable);
-        if (rc == SQLITE_OK) rc = runConstant(self->db_, kStampId.c_str());
-        if (rc == SQLITE_OK) rc = runConstant(self->db_, "PRAGMA user_version=1");
-        if (rc == SQLITE_OK) rc = runConstant(self->db_, "COMMIT");
-        if (rc != SQLITE_OK) {
-            std::string why = message(self->db_, rc);
-            self->rollBack();
-            return fail(failureFor(rc, existed), why);
-        }
-    } else {
-        bool ours = false;
-        rc = readMark(self->db_, ours);
-        if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-        if (!ours) return fail(OpenFailure::Corrupt, "not a settings file of this game");
+        if (!readOnlyWhy.empty()) return fail({OpenFailure::Unavailable, readOnlyWhy});
+        if (auto refused = makeTable(db, existed)) return fail(*refused);
     }
-    // A damaged schema may still read: a column, key or trigger changed would
-    // refuse writes or keep two values of one key.
-    std::string schema;
-    rc = readNumber(self->db_, "SELECT count(*) FROM sqlite_schema", tables);
-    if (rc == SQLITE_OK && tables == 1)
-        rc = runConstant(self->db_, "SELECT sql FROM sqlite_schema WHERE type='table' AND name='settings'", &schema);
-    if (rc != SQLITE_OK) return fail(failureFor(rc, existed), message(self->db_, rc));
-    if (tables != 1 || schema != kCreateTable) return fail(OpenFailure::Corrupt, "the settings table is not the game's");
+    if (auto refused = recogniseTable(db, existed, tables == 0)) return fail(*refused);
 
     SettingMap loaded;
-    rc = loadRows(self->db_, loaded);
-    if (rc != SQLITE_DONE) return fail(isDamage(rc) || rc == SQLITE_ERROR ? OpenFailure::Corrupt
-                                                                           : OpenFailure::Unavailable,
-                                       message(self->db_, rc));
+    rc = loadRows(db, loaded);
+    if (rc != SQLITE_DONE)
+        return fail({isDamage(rc) || rc == SQLITE_ERROR ? OpenFailure::Corrupt : OpenFailure::Unavailable,
+                     message(db, rc)});
     r.values = std::move(loaded);
     r.read = true;
-    if (!readOnlyWhy.empty()) return fail(OpenFailure::Unavailable, readOnlyWhy);
+    if (!readOnlyWhy.empty()) return fail({OpenFailure::Unavailable, readOnlyWhy});
 
-    rc = sqlite3_prepare_v3(self->db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", -1,
+    rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", -1,
                             SQLITE_PREPARE_PERSISTENT, &self->upsert_, nullptr);
-    if (rc != SQLITE_OK) return fail(OpenFailure::Corrupt, "wrong schema: " + message(self->db_, rc));
-
-    // One commit that must reach the file: the schema's version written
-    // again as it is, a page appended to the WAL. A file that reads but
-    // refuses writes (read-only, held by another process, a full disk) would
-    // keep nothing from now on. An uncommitted write would prove nothing: in
-    // WAL mode it touches no file until its commit.
-    rc = runConstant(self->db_, "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = runConstant(self->db_, "PRAGMA user_version=1");
-    if (rc == SQLITE_OK) rc = runConstant(self->db_, "COMMIT");
-    if (rc != SQLITE_OK) {
-        std::string refused = message(self->db_, rc);
-        self->rollBack();
-        return fail(failureFor(rc, existed), "writes fail: " + refused);
-    }
+    if (rc != SQLITE_OK) return fail({OpenFailure::Corrupt, "wrong schema: " + message(db, rc)});
+    if (auto refused = probeWrites(db, existed)) return fail(*refused);
 
     r.db = std::move(self);
     return r;
@@ -290,10 +335,6 @@ bool SettingsDb::write(const std::string& key, const SettingValue& value, std::s
     return false;
 }
 
-void SettingsDb::rollBack() {
-    // A failed commit (a full disk, an I/O error) may leave its transaction
-    // open: every later write would go into it and be undone at the close.
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
+void SettingsDb::rollBack() { rollBackIfOpen(db_); }
 
 }  // namespace engine::settings
