@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/settings/SettingsStore.h"
+#include "levels/Levels.h"
 #include "support/Program.h"
 #include "support/ScreenSoundsCheck.h"
 
@@ -16,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using program::ProgramRun;
 
-constexpr int kScreens = 6;  // the main menu and five levels
+// The main menu and every level of the list.
+const int kScreens = 1 + static_cast<int>(levels::all().size());
 
 // The soak's whole budget, shared by its runs (WEDDING_SOAK_EVENTS for a longer one).
 long long soakEvents() {

@@ -9,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "levels/Levels.h"
 #include "menus/LevelUp.h"
 #include "support/Harness.h"
 
@@ -65,7 +66,7 @@ TEST_F(LevelUpTest, AnyTouchClicksAndHomeGoesToTheMainMenu) {
 TEST_F(LevelUpTest, UnknownLevelNumbersStartNothing) {
     showPopup(5);
     step(1.6);
-    popup->runSceneNumber(6);
+    popup->runSceneNumber(static_cast<int>(levels::all().size()) + 1);
     popup->runSceneNumber(0);
     step(0.6);
     EXPECT_EQ(screen(), "TestLevel");
