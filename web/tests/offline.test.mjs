@@ -1,7 +1,8 @@
 // The page installable and offline, on a phone: Chromium finds nothing
 // missing to install it, its service worker keeps the build, a host's new
 // build that arrives half uploaded is refused and a whole one takes over once
-// the old page is closed, and with the server gone a reload plays.
+// the old page is closed, and with the server gone a reload plays; two builds
+// at two addresses of one site keep each its own offline copy.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -93,6 +94,34 @@ test("installable, offline after one visit, a new build whole or not at all", as
     await page.reload();
     await waitForScene(page, "MainMenu");
     assert.ok(await second(page));
+  } finally {
+    await context.close();
+    server.close();
+  }
+});
+
+// A site that serves two builds at two addresses (the game and its next version): a visit to one
+// keeps the other's offline copy, and each plays with the server gone.
+test("two builds on one site each keep their offline copy", async () => {
+  const site = mkdtempSync(join(tmpdir(), "wedding-web-site-"));
+  for (const address of ["game", "next"]) cpSync(hostCopy(), join(site, address), { recursive: true });
+  newBuild(join(site, "next"), { whole: true });
+  const server = await serve(site);
+  const context = await launchWithProfile(mkdtempSync(join(tmpdir(), "wedding-web-profile-")), phoneOptions());
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    for (const address of ["game", "next"]) {
+      await page.goto(`${server.url}${address}/?trace`);
+      await waitForScene(page, "MainMenu");
+      await page.evaluate(() => navigator.serviceWorker.ready);
+    }
+    assert.equal((await caches(page)).length, 2, "each copy keeps its own cache");
+    server.close();
+    for (const address of ["game", "next"]) {
+      await page.goto(`${server.url}${address}/?trace`);
+      await waitForScene(page, "MainMenu");
+      assert.equal(await second(page), address === "next", `${address} plays its own build offline`);
+    }
   } finally {
     await context.close();
     server.close();
