@@ -1,6 +1,6 @@
 // What the page and its tests may ask the running game (the browser build
-// only): where a node is, to touch it as a finger would, and what the
-// settings store holds, to see what a launch kept.
+// only): where a node is, to touch it as a finger would, what the
+// settings store holds, to see what a launch kept, and the game's own clock.
 #include <emscripten.h>
 
 #include <string>
@@ -34,5 +34,9 @@ EMSCRIPTEN_KEEPALIVE const char* wedding_setting(const char* key) {
         answer = store.getString(key, "");
     return answer.c_str();
 }
+
+// Game seconds so far (the frames stepped): the game's timings (the menu's intro, a level's
+// start) run on this clock, which a busy machine's page draws slower than the wall clock.
+EMSCRIPTEN_KEEPALIVE double wedding_game_time() { return engine::Director::instance().gameTime(); }
 
 }  // extern "C"

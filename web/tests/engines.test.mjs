@@ -6,7 +6,9 @@
 // menu came on a first visit over loopback.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { comparable, comparePictures, nativeTrace, serve, tapNode, traceEvents, waitForScene } from "./support.mjs";
+import {
+  comparable, comparePictures, nativeTrace, serve, tapNode, traceEvents, waitForGameTime, waitForScene,
+} from "./support.mjs";
 import { firefox, quietSpeakers, webkit } from "./engines.mjs";
 
 let server, speakers, native;
@@ -64,14 +66,14 @@ for (const open of [firefox, webkit]) {
 
       await page.goto(`${server.url}?trace`);
       await waitForScene(page, "MainMenu", 60000);
-      await page.waitForTimeout(2500); // the menu's intro brings the play button in
+      await waitForGameTime(page, 2.5); // the menu's intro brings the play button in
       const menu = await page.screenshot();
       assert.ok((await comparePictures(page, menu, menu)).colours > 50, "the menu is drawn");
 
       await listen(page);
       await tapNode(page, "playBtn");
       await waitForScene(page, "GamePlaySceneShopping");
-      await page.waitForTimeout(1500);
+      await waitForGameTime(page, 1.5);
       const shop = await comparePictures(page, await page.screenshot(), menu);
       assert.ok(shop.changed > 0.3, `the tailor shop is drawn (${shop.changed} of the pixels changed)`);
       const heard = await page.evaluate(() => window.heard);

@@ -5,7 +5,7 @@
 // starts the story.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, serve, traceEvents, waitForScene } from "./support.mjs";
+import { launch, serve, traceEvents, waitForGameTime, waitForScene } from "./support.mjs";
 
 const settingWrites = async (page, key) =>
   (await traceEvents(page)).filter((e) => e.ev === "setting" && e.key === key).map((e) => e.value);
@@ -18,23 +18,23 @@ test("a finger taps once, back and Escape are the back key", async () => {
     const page = await context.newPage();
     await page.goto(`${server.url}?trace`);
     await waitForScene(page, "MainMenu");
-    await page.waitForTimeout(3500); // the menu's intro
+    await waitForGameTime(page, 3.5); // the menu's intro
     const box = await page.locator("#canvas").boundingBox();
     const at = (x, y) => [box.x + (x / 960) * box.width, box.y + (1 - y / 640) * box.height];
 
     // The menu's sound button (770, 45), one finger tap: sound off, written once.
     await page.touchscreen.tap(...at(770, 45));
-    await page.waitForTimeout(1000);
+    await waitForGameTime(page, 1);
     assert.deepEqual(await settingWrites(page, "soundState"), [false]);
 
     // The browser's back gesture opens the quit dialog; Escape closes it again.
     const before = (await settingWrites(page, "exitVisible")).length;
     await page.goBack();
-    await page.waitForTimeout(1000);
+    await waitForGameTime(page, 1);
     assert.deepEqual((await settingWrites(page, "exitVisible")).slice(before), [true]);
     assert.ok((await traceEvents(page)).some((e) => e.ev === "anim" && e.file === "exitMenu.csb" && e.name === "exitIn"));
     await page.keyboard.press("Escape");
-    await page.waitForTimeout(1000);
+    await waitForGameTime(page, 1);
     assert.deepEqual((await settingWrites(page, "exitVisible")).slice(before), [true, false]);
 
     // A finger on play: the tailor shop.

@@ -10,7 +10,8 @@ import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import {
-  barShown, holding, launch, loudest, manifest, root, serve, tapAudio, tapNode, traceEvents, waitForScene, webDir,
+  barShown, holding, launch, loudest, manifest, root, serve, tapAudio, tapNode, traceEvents, waitForGameTime, waitForScene,
+  webDir,
 } from "./support.mjs";
 
 
@@ -67,7 +68,7 @@ test("a level asked for before its files came waits under the bar, then starts",
     assert.equal(await barShown(page), false, "no bar over the menu");
     await waitForScene(page, "FilesComing");
     // Longer than the autoplay waits for a next screen (10 s): a pause does not count.
-    await page.waitForTimeout(11000);
+    await waitForGameTime(page, 11);
     const scenes = (await traceEvents(page)).filter((e) => e.ev === "scene").map((e) => e.name);
     assert.deepEqual(scenes, ["MainMenu", "FilesComing"], "a blank screen, not the shop without its pictures");
     assert.equal(await barShown(page), true, "the bar while the shop's files come");
@@ -75,7 +76,7 @@ test("a level asked for before its files came waits under the bar, then starts",
     server.release();
     await waitForScene(page, "GamePlaySceneShopping");
     assert.equal(await barShown(page), false);
-    await page.waitForTimeout(500);
+    await waitForGameTime(page, 0.5);
     assert.ok(said.some((l) => l.startsWith("autoplay: GamePlaySceneShopping: ")), "the story went on in the shop");
     assert.deepEqual(said.filter((l) => l.startsWith("autoplay: failed")), []);
   } finally {
@@ -94,7 +95,7 @@ test("music that comes after the first touch starts when it comes", async () => 
     await waitForScene(page, "MainMenu");
     // The first touch; the welcome the menu said meanwhile is heard now, then nothing.
     await tapNode(page, "title");
-    await page.waitForTimeout(2500);
+    await waitForGameTime(page, 2.5);
     assert.ok((await loudest(page, 1000)) < 0.001, "no music before its file came");
     assert.deepEqual((await traceEvents(page)).filter((e) => e.ev === "missing"), [], "on its way is not missing");
 

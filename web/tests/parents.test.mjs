@@ -5,7 +5,7 @@
 // the menu's first frame, waited for when the gate is quicker.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { barShown, holding, launch, serve, traceEvents } from "./support.mjs";
+import { barShown, holding, launch, serve, traceEvents, waitForGameTime } from "./support.mjs";
 import { phoneOptions } from "./phone.mjs";
 
 // A parent's touches on the page, as a phone gives them.
@@ -18,7 +18,7 @@ function parent(page, cdp) {
   const touch = async (name) => {
     const { x, y } = await at(name);
     await page.touchscreen.tap(x, y);
-    await page.waitForTimeout(300);
+    await waitForGameTime(page, 0.3);
   };
   const scenes = async (name) => (await traceEvents(page)).filter((e) => e.ev === "scene" && e.name === name).length;
   const sceneComes = async (name, before) => {
@@ -34,15 +34,15 @@ function parent(page, cdp) {
     }
     return asked.sort((a, b) => a.x - b.x);
   };
-  // The padlock held until the card shows (three seconds of the game's time, which a busy
-  // machine draws slower than the clock), then the numbers asked touched in their order.
+  // The padlock held until the card shows (three seconds of the game's time), then the numbers
+  // asked touched in their order.
   const passGate = async () => {
     const { x, y } = await at("parentsButton");
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-    await page.waitForTimeout(3000);
+    await waitForGameTime(page, 3);
     for (let tries = 0; tries < 100 && !(await askedNumbers()).length; tries++) await page.waitForTimeout(100);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await page.waitForTimeout(300);
+    await waitForGameTime(page, 0.3);
     const asked = await askedNumbers();
     assert.equal(asked.length, 3, "three numbers are asked");
     for (const { n } of asked) await touch(`gateKey${n}`);
@@ -51,7 +51,7 @@ function parent(page, cdp) {
     const before = await scenes("ParentsCorner");
     await passGate();
     await sceneComes("ParentsCorner", before);
-    await page.waitForTimeout(800);
+    await waitForGameTime(page, 0.8);
   };
   return { touch, scenes, sceneComes, passGate, openCorner };
 }
@@ -66,22 +66,22 @@ test("a parent's corner by touch on a phone", async () => {
 
     await page.goto(`${server.url}?trace`);
     await sceneComes("MainMenu", 0);
-    await page.waitForTimeout(3500); // the menu's intro
+    await waitForGameTime(page, 3.5); // the menu's intro
     await openCorner();
 
     // The make-up from its picture; its camera shows from the start (once the ad overlay has gone).
     await touch("level4");
     await sceneComes("GamePlaySceneMakeUp", 0);
-    await page.waitForTimeout(6500);
+    await waitForGameTime(page, 6.5);
     await touch("frameCamera");
-    for (let tries = 0; tries < 50 && !(await traceEvents(page)).some((e) => e.ev === "capture"); tries++)
+    for (const end = Date.now() + 30000; Date.now() < end && !(await traceEvents(page)).some((e) => e.ev === "capture");)
       await page.waitForTimeout(100);
     assert.ok((await traceEvents(page)).some((e) => e.ev === "capture" && e.ok === true), "the photo was taken");
-    await page.waitForTimeout(500);
+    await waitForGameTime(page, 0.5);
     const menus = await scenes("MainMenu");
     await touch("frameHome");
     await sceneComes("MainMenu", menus);
-    await page.waitForTimeout(3500);
+    await waitForGameTime(page, 3.5);
 
     // The photo is in the album: its share button downloads it.
     await openCorner();
@@ -108,17 +108,17 @@ test("the corner waits for its pictures under the bar, then opens", async () => 
     const { scenes, sceneComes, passGate } = parent(page, await context.newCDPSession(page));
     await page.goto(`${server.url}?trace`);
     await sceneComes("MainMenu", 0);
-    await page.waitForTimeout(3500); // the menu's intro
+    await waitForGameTime(page, 3.5); // the menu's intro
     await passGate(); // the gate's own pictures came with the menu's
     await sceneComes("FilesComing", 0);
-    await page.waitForTimeout(500);
+    await waitForGameTime(page, 0.5);
     assert.equal(await scenes("ParentsCorner"), 0);
     assert.equal(await barShown(page), true, "the bar while the corner's pictures come");
 
     server.release();
     await sceneComes("ParentsCorner", 0);
     assert.equal(await barShown(page), false);
-    await page.waitForTimeout(800);
+    await waitForGameTime(page, 0.8);
     assert.deepEqual((await traceEvents(page)).filter((e) => e.ev === "missing"), [], "every picture there");
   } finally {
     await browser.close();

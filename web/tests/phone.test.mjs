@@ -7,7 +7,7 @@
 // until it is turned. No warning but the browser's own.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, loudest, serve, tapAudio, traceEvents, waitForScene } from "./support.mjs";
+import { launch, loudest, serve, tapAudio, traceEvents, waitForGameTime, waitForScene } from "./support.mjs";
 import { phone, setHidden, sideways, troubles, upright } from "./phone.mjs";
 
 const silence = 0.001;
@@ -33,7 +33,7 @@ test("a phone: a finger's tap starts the sound, sharp, hidden, a resting palm, f
     let shown = await screen(page);
     assert.deepEqual([shown.width, shown.height, shown.turn], [1755, 1170, false]);
 
-    await page.waitForTimeout(3500); // the menu's intro
+    await waitForGameTime(page, 3.5); // the menu's intro
     assert.ok((await loudest(page, 500)) < silence, "no sound before the first touch");
     const title = await page.evaluate(() => window.Module.nodeOnPage("title"));
     await page.touchscreen.tap(title.x, title.y);
@@ -63,20 +63,20 @@ test("a phone: a finger's tap starts the sound, sharp, hidden, a resting palm, f
     const at = (x, y, id) => ({ x: box.x + (x / 960) * box.width, y: box.y + (1 - y / 640) * box.height, id });
     const palm = at(60, 320, 1), finger = at(770, 45, 2);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [palm] });
-    await page.waitForTimeout(800);
+    await waitForGameTime(page, 0.8);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [palm, finger] });
-    await page.waitForTimeout(100);
+    await waitForGameTime(page, 0.1);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [finger] });
-    await page.waitForTimeout(500);
+    await waitForGameTime(page, 0.5);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await page.waitForTimeout(500);
+    await waitForGameTime(page, 0.5);
     const sound = (await traceEvents(page)).filter((e) => e.ev === "setting" && e.key === "soundState");
     assert.deepEqual(sound.map((e) => e.value), [false], "the sound button, beside a resting palm");
 
     // The tap asked for full screen; leaving it opens the quit dialog, as the back key does.
     assert.ok((await screen(page)).fullScreen, "full screen after the tap");
     await page.evaluate(() => document.exitFullscreen());
-    await page.waitForTimeout(1000);
+    await waitForGameTime(page, 1);
     const exits = (await traceEvents(page)).filter((e) => e.ev === "setting" && e.key === "exitVisible");
     assert.deepEqual(exits.map((e) => e.value), [false, true]);
 

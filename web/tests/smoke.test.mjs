@@ -10,7 +10,7 @@ import { mkdtempSync, mkdirSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import {
-  PNG_MAGIC, comparePictures, launchWithProfile, loudest, outDir, serve, tapAudio, tapNode, traceEvents, waitForScene,
+  PNG_MAGIC, comparePictures, launchWithProfile, loudest, outDir, serve, tapAudio, tapNode, traceEvents, waitForGameTime, waitForScene,
 } from "./support.mjs";
 
 const silence = 0.001; // the loudest sample of a silent page is 0; music peaks near 0.3
@@ -31,7 +31,7 @@ test("a player's first visit and the next one", async () => {
   try {
     const { browser, page } = await visit("?trace");
     await waitForScene(page, "MainMenu");
-    await page.waitForTimeout(3500); // the menu's intro
+    await waitForGameTime(page, 3.5); // the menu's intro
     assert.ok((await loudest(page, 500)) < silence, "no sound before the first touch");
 
     // The first touch: the title (it only wiggles) lets the music start.
@@ -51,7 +51,7 @@ test("a player's first visit and the next one", async () => {
     const menuShot = await page.screenshot({ path: join(outDir, "main-menu.png") });
     await tapNode(page, "playBtn");
     await waitForScene(page, "GamePlaySceneShopping");
-    await page.waitForTimeout(3000);
+    await waitForGameTime(page, 3);
     const shopShot = await page.screenshot({ path: join(outDir, "tailor-shop.png") });
     const shop = await comparePictures(page, shopShot, menuShot);
     assert.ok(shop.colours > 50, "the tailor shop shows (not a blank page)");
@@ -74,7 +74,7 @@ test("a player's first visit and the next one", async () => {
     assert.equal(await page.evaluate(() => window.Module.setting("soundState")), "false");
     assert.equal(await page.evaluate(() => window.Module.setting("hostInstallId")), installId);
     // Sound off is the music off (voices and effects still speak): no music this time.
-    await page.waitForTimeout(3500);
+    await waitForGameTime(page, 3.5);
     assert.deepEqual((await traceEvents(page)).filter((e) => e.ev === "music"), []);
 
     // The photo, from the ceremony, where it comes first: the autoplay dresses the groom, takes

@@ -164,6 +164,19 @@ export async function waitForScene(page, name, timeout = 30000) {
   throw new Error(`the scene ${name} never came`);
 }
 
+// Waits `seconds` of the game's own time (its frames stepped), the clock the game's timings run
+// on (the menu's intro, a level's start): a busy machine draws fewer frames than the wall clock
+// asks, so a wait of the clock's seconds comes short there. On an idle machine the two agree.
+export async function waitForGameTime(page, seconds, timeout = 120000) {
+  const clock = () => page.evaluate(() => window.Module._wedding_game_time());
+  const until = (await clock()) + seconds;
+  for (const end = Date.now() + timeout; ; await page.waitForTimeout(50)) {
+    const now = await clock();
+    if (now >= until) return;
+    if (Date.now() > end) throw new Error(`the game's clock stood at ${now} s, short of ${until} s`);
+  }
+}
+
 // A touch where the node is, as a finger would (a mouse click at its page point).
 export async function tapNode(page, name) {
   const at = await page.evaluate((n) => window.Module.nodeOnPage(n), name);
