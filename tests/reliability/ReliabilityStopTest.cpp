@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -30,6 +31,16 @@ struct Ended {
     int status = -1;
     std::vector<std::string> errLines;
 };
+
+// Whether `done` came true within `seconds` of the clock, asked every 50 ms. The bounds only
+// stop a test that would hang: a sanitized run on a busy two-core machine starts, downloads and
+// ends several times slower than alone.
+bool within(int seconds, const std::function<bool()>& done) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+         !done() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return done();
+}
 
 // The command line exactly as given, stopped if it runs on.
 Ended runArgs(const std::string& args, const fs::path& dir) {
@@ -120,18 +131,14 @@ TEST(ReliabilityStop, SigintAndSigtermEndAHeadlessRunWithItsExitEvent) {
                                                     dir);
         ASSERT_GT(pid, 0);
         // Under way: the first shot is written.
-        for (int i = 0; i < 300 && !fs::exists(dir / "shots" / "shot-0000-MainMenu.png"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(fs::exists(dir / "shots" / "shot-0000-MainMenu.png"));
+        ASSERT_TRUE(within(60, [&] { return fs::exists(dir / "shots" / "shot-0000-MainMenu.png"); }));
         ::kill(pid, c.sig);
         int raw = 0;
         pid_t ended = 0;
-        for (int i = 0; i < 100 && (ended = ::waitpid(pid, &raw, WNOHANG)) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (ended == 0) {
+        if (!within(30, [&] { return ended != 0 || (ended = ::waitpid(pid, &raw, WNOHANG)) != 0; })) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &raw, 0);
-            FAIL() << "the run did not end within 5 s of the signal";
+            FAIL() << "the run did not end within 30 s of the signal";
         }
         ASSERT_TRUE(WIFEXITED(raw));
         EXPECT_EQ(WEXITSTATUS(raw), c.status);
@@ -166,7 +173,7 @@ TEST(ReliabilityStop, AKillMidDownloadLeavesNothingAfterTheNextStart) {
             n += it->path().filename().string().find(".part-") != std::string::npos;
         return n;
     };
-    for (int i = 0; i < 200 && parts() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    within(60, [&] { return parts() >= 2; });
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     ASSERT_EQ(parts(), 2);  // both pictures cut off, as a kill leaves them

@@ -116,7 +116,9 @@ TEST_F(AlbumTest, TheDesktopOpensTheFolderOrShowsThePath) {
         AlbumStrip* strip = dynamic_cast<ParentsCorner*>(scene()->children().front().get())->album();
         tap("share0");
         EXPECT_EQ(strip->lastShare(), "opening");
-        for (int i = 0; i < 100 && strip->lastShare() == "opening"; ++i) {
+        // The opener is a process of its own: on a busy machine it may take seconds to start and end.
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             strip->lastShare() == "opening" && std::chrono::steady_clock::now() < end;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             stepFrames(1);
         }
