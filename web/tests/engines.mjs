@@ -10,6 +10,7 @@
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { existsSync, mkdtempSync } from "node:fs";
+import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -32,6 +33,16 @@ export async function quietSpeakers() {
   { env: { ...process.env, HOME: dir, PULSE_RUNTIME_PATH: dir } });
   for (let tries = 0; tries < 50 && !existsSync(socket); tries++) await sleep(100);
   return { env: { PULSE_SERVER: `unix:${socket}` }, stop: () => pulse.kill() };
+}
+
+// A loopback port nothing listens on now, as the system picks one (the driver must be given one;
+// a port drawn at random can be taken, by a browser's connection among others).
+async function freePort() {
+  const server = createServer();
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  const { port } = server.address();
+  await new Promise((ok) => server.close(ok));
+  return port;
 }
 
 // Firefox ESR, headless, on a fresh profile.
@@ -60,7 +71,7 @@ export async function webkit(env) {
   const xvfb = start("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
     { stdio: ["ignore", "ignore", "ignore", "pipe"] });
   const [display] = await once(xvfb.stdio[3], "data");
-  const port = 20000 + Math.floor(Math.random() * 20000);
+  const port = await freePort();
   const driver = start("WebKitWebDriver", [`--port=${port}`],
     { env: { ...process.env, ...env, DISPLAY: ":" + display.toString().trim() } });
   const call = async (method, path, body) => {
@@ -88,15 +99,32 @@ export async function webkit(env) {
     version: session.capabilities.browserVersion,
     goto: (url) => call("POST", `${at}/url`, { url }),
     reload: () => call("POST", `${at}/refresh`, {}),
-    // As playwright's: a function of one argument, its result (a promise's) as JSON.
+    // As playwright's: a function of one argument, its result (a promise's) as JSON. The page
+    // always answers with an object: what the function threw comes back as "threw". The driver
+    // says "Could not parse script result" when the call failed in the page with something
+    // that is not an object (WebKit's automation hands that on as if it were the answer's
+    // JSON); this script never fails so, so that is a call WebKit lost on its own side, and
+    // the call is made again. Every function given here reads, or sets up what a second run
+    // sets up the same (the tap on the sound's output), so a repeat is safe.
     evaluate: async (fn, arg) => {
-      const answer = await call("POST", `${at}/execute/async`, {
+      const ask = () => call("POST", `${at}/execute/async`, {
         script: `const done = arguments[1];
-          Promise.resolve().then(() => (${fn})(arguments[0])).then((value) => done({ value }), (e) => done({ error: String(e) }));`,
+          Promise.resolve().then(() => (${fn})(arguments[0]))
+            .then((value) => done({ ok: value }), (e) => done({ threw: String(e && e.stack || e) }));`,
         args: [arg === undefined ? null : arg],
       });
-      if (answer.error) throw new Error(answer.error);
-      return answer.value;
+      let answer;
+      for (let tries = 1; ; tries++) {
+        try {
+          answer = await ask();
+          break;
+        } catch (error) {
+          if (tries === 3 || !/Could not parse script result/.test(error.message)) throw error;
+          console.log(`WebKitGTK lost a call's answer (${error.message}); asked again`);
+        }
+      }
+      if (answer && "threw" in answer) throw new Error(`in WebKitGTK's page: ${answer.threw}`);
+      return answer.ok;
     },
     waitForTimeout: sleep,
     mouse: {
