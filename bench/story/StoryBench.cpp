@@ -11,7 +11,8 @@
 // processes of its own. The window rows need a display (./benchmark starts
 // Xvfb when there is none).
 //
-//   story_bench [--rounds R] [--window FRAMES] [--trips N] [--startups N] [--idle S] [--shots DIR] [--only SCREEN]
+//   story_bench [--rounds R] [--window FRAMES] [--trips N] [--startups N] [--idle S] [--idle-rounds N]
+//               [--shots DIR] [--only SCREEN]
 //
 // --shots writes each screen's busiest frame drawn both ways, to see they match;
 // --only measures one screen's row and nothing else (to profile it).
@@ -65,6 +66,7 @@ struct Options {
     int trips = 50;
     int startups = 5;  // window launches per cache state and side
     double idleSec = 10;
+    int idleRounds = 3;  // turns of game and bare loop per idle screen
     std::string shotsDir;
     std::string only;  // one screen's rows and nothing else (profiling)
 };
@@ -210,6 +212,7 @@ Options parse(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--trips")) o.trips = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--startups")) o.startups = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--idle")) o.idleSec = std::atof(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--idle-rounds")) o.idleRounds = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--shots")) o.shotsDir = argv[i + 1];
         else if (!std::strcmp(argv[i], "--only")) o.only = argv[i + 1];
         else std::fprintf(stderr, "story_bench: unknown option %s\n", argv[i]);
@@ -259,9 +262,10 @@ WindowFigures measureWindow(const Options& opt, const fs::path& scratch, const s
     std::fprintf(stderr, "story_bench: start-up in a window, warm and empty shader cache...\n");
     w.warm = bench::measureStartUp(dir.string(), firstFrame, music, true, opt.startups);
     w.cold = bench::measureStartUp(dir.string(), firstFrame, music, false, opt.startups);
-    std::fprintf(stderr, "story_bench: idle screens in a window (%.0f s each side)...\n", opt.idleSec);
-    w.menu = bench::measureIdle(dir.string(), menuFrame, music, 0, opt.idleSec);
-    w.level = bench::measureIdle(dir.string(), levelFrame, music, 1, opt.idleSec);
+    std::fprintf(stderr, "story_bench: idle screens in a window (%d turns of %.0f s each side)...\n", opt.idleRounds,
+                 opt.idleSec);
+    w.menu = bench::measureIdle(dir.string(), menuFrame, music, 0, opt.idleSec, opt.idleRounds);
+    w.level = bench::measureIdle(dir.string(), levelFrame, music, 1, opt.idleSec, opt.idleRounds);
     w.ran = !w.warm.gameMs.empty() && !w.cold.gameMs.empty();
     return w;
 }
@@ -299,7 +303,7 @@ bool printWindowRows(const WindowFigures& win, const Options& opt) {
                 fmt("<= %.1f", kIdleRatioGoal), met,
                 fmt("bare_sdl drawing the screen's frame at 5 s (%d pictures) as often as the game presented: ",
                     pictures) +
-                    fmt("%.1f a second", c.gamePresentsPerSec));
+                    fmt("%.1f a second; medians of %d turns", c.gamePresentsPerSec, c.rounds));
         };
         idleRow("idle main menu, CPU of the process over 10 s", win.menu, win.menuPictures);
         idleRow("idle level 1, CPU of the process over 10 s", win.level, win.levelPictures);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sstream>
 
+#include "bench/FrameTimer.h"
 #include "bench/story/BareFrame.h"
 #include "bench/story/StoryGame.h"
 #include "engine/director/Director.h"
@@ -256,7 +258,7 @@ StartUp measureStartUp(const std::string& scratch, const std::string& frameFile,
 }
 
 IdleCpu measureIdle(const std::string& scratch, const std::string& frameFile, const std::string& music, int level,
-                    double seconds) {
+                    double seconds, int rounds) {
     IdleCpu out;
     out.seconds = seconds;
     const double settle = 3, runFor = settle + seconds + 2;
@@ -275,22 +277,33 @@ IdleCpu measureIdle(const std::string& scratch, const std::string& frameFile, co
         double wall = (nowNs() - t0) / 1e9;
         return 100 * (cpu1 - cpu0) / wall;
     };
-    {
-        Child child(WEDDING_BINARY, gameArgs(data, runFor, level), windowEnv(cache));
-        out.gameCpuPercent = sample(child);
-        child.finish(runFor + 10);
-        long long stepped = 0, presented = 0;
-        for (const std::string& line : child.lines())
-            if (std::sscanf(line.c_str(), "frames: %lld stepped passes, %lld presented", &stepped, &presented) == 2)
-                break;
-        out.gamePresentsPerSec = presented / runFor;
+    // Turns of the game then the bare loop: on a shared machine one window of each swings by
+    // more than the goal's margin as the load on the other cores comes and goes.
+    std::vector<double> game, bare, presents;
+    for (int round = 0; round < std::max(1, rounds); ++round) {
+        double presentsPerSec = 0;
+        {
+            Child child(WEDDING_BINARY, gameArgs(data, runFor, level), windowEnv(cache));
+            game.push_back(sample(child));
+            child.finish(runFor + 10);
+            long long stepped = 0, presented = 0;
+            for (const std::string& line : child.lines())
+                if (std::sscanf(line.c_str(), "frames: %lld stepped passes, %lld presented", &stepped, &presented) == 2)
+                    break;
+            presentsPerSec = presented / runFor;
+            presents.push_back(presentsPerSec);
+        }
+        {
+            Child child(BARE_SDL_BINARY, {"idle", frameFile, music, std::to_string(runFor), std::to_string(presentsPerSec)},
+                        windowEnv(cache));
+            bare.push_back(sample(child));
+            child.finish(runFor + 10);
+        }
     }
-    {
-        Child child(BARE_SDL_BINARY, {"idle", frameFile, music, std::to_string(runFor), std::to_string(out.gamePresentsPerSec)},
-                    windowEnv(cache));
-        out.bareCpuPercent = sample(child);
-        child.finish(runFor + 10);
-    }
+    out.gameCpuPercent = medianOf(game);
+    out.bareCpuPercent = medianOf(bare);
+    out.gamePresentsPerSec = medianOf(presents);
+    out.rounds = int(game.size());
     return out;
 }
 

@@ -31,15 +31,16 @@ StartUp measureStartUp(const std::string& scratch, const std::string& frameFile,
                        bool warmCache, int runs);
 
 struct IdleCpu {
-    double gameCpuPercent = 0, bareCpuPercent = 0;  // of one core, over the window
+    double gameCpuPercent = 0, bareCpuPercent = 0;  // of one core, over the window; medians of the rounds
     double gamePresentsPerSec = 0;                  // what the game presented (the bare loop draws as many)
     double seconds = 0;
+    int rounds = 0;
 };
 
-// The game left alone on a screen (`levelArg` "" for the main menu, else "--level N"): the CPU time
-// of the whole process over `seconds`, from 3 s after its first frame; then bare_sdl drawing the
-// screen's frame as often per second as the game presented.
+// The game left alone on a screen (`level` 0 for the main menu, else that level): the CPU time of
+// the whole process over `seconds`, from 3 s after its first frame; then bare_sdl drawing the
+// screen's frame as often per second as the game presented; `rounds` such turns.
 IdleCpu measureIdle(const std::string& scratch, const std::string& frameFile, const std::string& music,
-                    int level, double seconds);
+                    int level, double seconds, int rounds);
 
 }  // namespace bench
