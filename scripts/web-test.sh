@@ -15,7 +15,8 @@
 #   web/tests/feed.test.mjs   the sample promotion feed from another site, through fetch
 #   web/tests/parents.test.mjs a parent on a phone, by touch: the gate, the corner, a level started, the
 #                             album's photo downloaded, all sound off; the corner's pictures that come late
-#   web/tests/packages.test.mjs  each level from its own packages; a level and the music that come late
+#   web/tests/packages.test.mjs  each level from its own packages; a level and the music that come late;
+#                                a level asked early fetched before the rest of the line
 #   web/tests/load.test.mjs   a first visit at 1.6 and 9 Mbit/s: prints the bytes and the time to the first frame
 #                             (and to the parents' corner's pictures behind it)
 #   web/tests/sounds.test.mjs the sounds through the web build's own decoder and mixer, in node

@@ -4,7 +4,9 @@
 // (the main menu's) are put in place before the game starts; the rest are
 // fetched one after the other once the first frame is drawn, and put in place
 // when the game asks for them (a level, before it is built: the bar shows while
-// one it asked for is still coming) or, the music, as soon as they come.
+// one it asked for is still coming) or, the music, as soon as they come. One the
+// game asks for, with those it needs, is fetched at once, and the line waits
+// behind it (the one coming then goes on), so it shares the line with nothing else.
 // A headless page (?headless) runs all at once and cannot wait: it fetches
 // every package first. ?level=N fetches that level's before the start.
 //
@@ -183,11 +185,13 @@
   });
 
   let asked = null; // the names of the packages the game waits for
+  let asking = Promise.resolve(); // settles once they have come
   function ask(names) {
     if (asked && asked.join() === names.join()) return;
     asked = names;
     follow(names.map((n) => [byName.get(n).file, byName.get(n).bytes]));
-    Promise.all(names.map(fetchPackage)).then(() => {
+    asking = Promise.all(names.map(fetchPackage));
+    asking.then(() => {
       if (asked === names) {
         asked = null;
         follow([]);
@@ -195,11 +199,15 @@
     });
   }
 
-  // The rest, one after the other in the manifest's order, once the first frame is drawn.
+  // The rest, one after the other in the manifest's order, once the first frame is drawn,
+  // each behind those the game waits for.
   let fetchedAll;
   const everything = new Promise((done) => (fetchedAll = done));
   async function fetchTheRest() {
-    for (const p of (await manifest).packages) await fetchPackage(p.name);
+    for (const p of (await manifest).packages) {
+      await asking;
+      await fetchPackage(p.name);
+    }
     fetchedAll();
   }
 

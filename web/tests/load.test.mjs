@@ -107,3 +107,43 @@ test("a first visit on a slow network: bytes and time to the menu's first frame"
     server.close();
   }
 });
+
+// How long a level asked for early waits for its packages on the slow line: the play button
+// pressed at the first frame (the tailor shop), and the ceremony started from the parents' corner
+// as soon as the corner's pictures are there. The loader is asked as the waiting screen asks it,
+// every frame, until it answers that the files are in place. Printed only, and only when
+// WEDDING_LOAD_WAITS is set (a measurement, about a minute: not one of CI's tests).
+test("a level asked for early on a slow network: the wait for its packages", { skip: !process.env.WEDDING_LOAD_WAITS }, async () => {
+  const server = await webServe();
+  const browser = await launch();
+  const network = networks[0];
+  const { levels, packages } = manifest();
+  const corner = "/" + packages.find((p) => p.name === "parents").file;
+  try {
+    for (const [what, level, after] of [["play pressed at once", levels[0], null], ["the ceremony from the corner", levels[4], corner]]) {
+      const context = await browser.newContext({ viewport: { width: 844, height: 390 } });
+      const page = await context.newPage();
+      await watchFirstFrame(page);
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions", {
+        offline: false, latency: network.latency, downloadThroughput: network.down / 8, uploadThroughput: network.up / 8,
+      });
+      await page.goto(server.url);
+      await page.waitForFunction(() => window.firstFrameAt !== null, null, { timeout: 120000, polling: 50 });
+      if (after)
+        await page.waitForFunction((file) => performance.getEntriesByType("resource").some((r) => new URL(r.name).pathname === file),
+          after, { timeout: 60000, polling: 50 });
+      const waited = await page.evaluate((name) => new Promise((done) => {
+        const askedAt = performance.now();
+        const ask = () => (window.weddingPage.load.ready(name) ? done(performance.now() - askedAt) : setTimeout(ask, 16));
+        ask();
+      }), level);
+      await context.close();
+      console.log(`load, ${network.name}: ${what}: ${level}'s packages in place ${(waited / 1000).toFixed(2)} s after it was asked for`);
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

@@ -85,6 +85,49 @@ test("a level asked for before its files came waits under the bar, then starts",
   }
 });
 
+// The packages behind the first frame come one at a time; one the game waits for goes to the
+// front of the line with those it needs, and nothing else shares the line with them. The
+// corner's pictures, first in line, are held, and the ceremony is asked for meanwhile (as the
+// waiting screen asks, each frame); then the ceremony's own package is held.
+test("a level asked for early comes before the packages in line ahead of it", async () => {
+  const { levels, packages } = manifest();
+  const ceremony = levels[levels.length - 1];
+  const server = await holding("parents", ceremony);
+  const browser = await launch();
+  const fileOf = (name) => "/" + packages.find((p) => p.name === name).file;
+  const fetched = () => server.requested.filter((path) => path.endsWith(".data"));
+  const until = async (check) => {
+    for (const end = Date.now() + 30000; !check() && Date.now() < end;) await new Promise((ok) => setTimeout(ok, 50));
+    assert.ok(check());
+  };
+  try {
+    const page = await browser.newPage();
+    await page.goto(`${server.url}?trace`);
+    await waitForScene(page, "MainMenu");
+    await until(() => fetched().includes(fileOf("parents")));
+    assert.equal(await page.evaluate((name) => window.weddingPage.load.ready(name), ceremony), false);
+    assert.equal(await barShown(page), true, "the bar while the ceremony's files come");
+
+    // The ceremony needs the levels' shared files and the venue's (what the child chose there).
+    const first = ["menu", "parents", "levels", levels[2], ceremony];
+    server.release("parents");
+    await until(() => fetched().includes(fileOf(ceremony)));
+    await page.waitForTimeout(300);
+    assert.deepEqual(fetched(), first.map(fileOf), "what it needs first, and nothing beside it");
+
+    server.release(ceremony);
+    await page.waitForFunction((name) => window.weddingPage.load.ready(name), ceremony, { polling: 50, timeout: 30000 });
+    assert.equal(await barShown(page), false);
+    // (Then the offline copy fetches every file again.)
+    await page.evaluate(() => window.weddingPage.load.everything);
+    const rest = packages.map((p) => p.name).filter((n) => !first.includes(n));
+    assert.deepEqual(fetched().slice(first.length, packages.length), rest.map(fileOf), "then the others in their order, each once");
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
 test("music that comes after the first touch starts when it comes", async () => {
   const server = await holding("music");
   const browser = await launch();

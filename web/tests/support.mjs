@@ -51,13 +51,21 @@ export const manifest = () => JSON.parse(readFileSync(join(webDir, "data/package
 export const barShown = (page) =>
   page.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
 
-// The build served with one package held back until the test lets it go (`release`).
-export async function holding(name) {
-  let release;
-  const held = new Promise((done) => (release = done));
-  const file = "/" + manifest().packages.find((p) => p.name === name).file;
-  const server = await serve(webDir, {}, (path) => (path === file ? held : null));
-  return { ...server, release };
+// The build served with packages held back until the test lets them go (`release(name)`, or
+// `release()` for all); `requested` lists the paths asked for, in their order.
+export async function holding(...names) {
+  const fileOf = (name) => "/" + manifest().packages.find((p) => p.name === name).file;
+  const held = new Map(names.map((name) => {
+    let release;
+    return [fileOf(name), { answer: new Promise((done) => (release = done)), release }];
+  }));
+  const requested = [];
+  const server = await serve(webDir, {}, (path) => {
+    requested.push(path);
+    return held.has(path) ? held.get(path).answer : null;
+  });
+  const release = (...which) => (which.length ? which : names).forEach((name) => held.get(fileOf(name)).release());
+  return { ...server, release, requested };
 }
 
 function chromiumPath() {
