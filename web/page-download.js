@@ -1,8 +1,9 @@
 // A file of the player's folder offered to the player as a download (the
 // photo, when the popup's save is pressed): named after the game and the
 // moment, so a second photo never takes the name of the first, while the
-// game's own file in the folder keeps its fixed name. The game asks through
-// Module.offerDownload(path).
+// game's own file in the folder keeps its fixed name. A photo of the album
+// (photo-2026-11-02-143005.png, -2 and on for more in one second) keeps the
+// moment it was taken. The game asks through Module.offerDownload(path).
 "use strict";
 
 (function () {
@@ -12,9 +13,12 @@
 
   const two = (n) => String(n).padStart(2, "0");
 
+  const albumPhoto = /^photo-(\d{4}-\d\d-\d\d-\d{6}(?:-\d+)?)\.[^./]+$/;
+
   // "wedding-photo-2026-11-02-143005.png", then "...-2.png" for another in the same second.
   function nameFor(extension, when) {
-    const stamp = `${when.getFullYear()}-${two(when.getMonth() + 1)}-${two(when.getDate())}-` +
+    const stamp = typeof when === "string" ? when :
+      `${when.getFullYear()}-${two(when.getMonth() + 1)}-${two(when.getDate())}-` +
       `${two(when.getHours())}${two(when.getMinutes())}${two(when.getSeconds())}`;
     let name = `wedding-photo-${stamp}${extension}`;
     for (let n = 2; given.has(name); n++) name = `wedding-photo-${stamp}-${n}${extension}`;
@@ -30,7 +34,8 @@
     const url = URL.createObjectURL(new Blob([bytes], { type: types[extension] || "application/octet-stream" }));
     const link = document.createElement("a");
     link.href = url;
-    link.download = nameFor(extension, new Date());
+    const album = albumPhoto.exec(path.slice(path.lastIndexOf("/") + 1));
+    link.download = nameFor(extension, album ? album[1] : new Date());
     document.body.appendChild(link);
     link.click();
     link.remove();

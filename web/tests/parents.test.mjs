@@ -83,11 +83,14 @@ test("a parent's corner by touch on a phone", async () => {
     await sceneComes("MainMenu", menus);
     await waitForGameTime(page, 3.5);
 
-    // The photo is in the album: its share button downloads it.
+    // The photo is in the album: its share button downloads it, named for when it was taken
+    // (the album file's own moment), not for now.
     await openCorner();
     const download = page.waitForEvent("download");
     await touch("share0");
-    assert.match((await download).suggestedFilename(), /\.png$/);
+    const album = await page.evaluate(() => window.FS.readdir("/data/album").filter((n) => n.startsWith("photo-")));
+    assert.equal(album.length, 1);
+    assert.equal((await download).suggestedFilename(), `wedding-${album[0]}`);
 
     await touch("soundNone");
     assert.equal(await page.evaluate(() => window.Module.setting("parentsAllSoundOff")), "true");
