@@ -22,6 +22,7 @@ public:
     float gain() const { return gain_; }
     float lowestGain() const { return lowest_; }
     float ceiling() const { return ceiling_; }
+    std::size_t lookahead() const { return lookahead_; }
     int channels() const { return channels_; }
 
 private:

@@ -49,6 +49,8 @@ public:
     // What the mixer has done since it opened, for measuring it: the frames it
     // mixed, and the most the output limiter took off (dB; 0 when it never acted).
     std::uint64_t framesMixed() const { return framesMixed_.load(); }
+    // Frames the output comes after its mix (the limiter's look-ahead).
+    std::size_t outputDelayFrames() const { return limiter_ ? limiter_->lookahead() : 0; }
     float deepestLimitingDb() const;
 
     bool playMusic(const std::string& path, bool loop) override;

@@ -29,7 +29,8 @@ Capture captureMixer(const std::function<void(engine::SdlMixerBackend&)>& play, 
     Capture capture;
     std::vector<float> both;
     const CuedRun run = playCues({{kPlayAt, play}}, kPlayAt + seconds + kBufferSlack,
-                                 [&](const float* frames, std::size_t count, std::uint64_t) {
+                                 [&](const float* frames, std::size_t count, std::uint64_t at) {
+                                     both.resize(2 * at, 0.0f);  // what came before is silence
                                      both.insert(both.end(), frames, frames + 2 * count);
                                  });
     if (run.startFrame.empty()) return capture;  // no disk driver
@@ -71,12 +72,24 @@ CuedRun playCues(const std::vector<Cue>& cues, double seconds,
     ::fcntl(in, F_SETPIPE_SZ, 4096);
     ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     std::atomic<bool> cuesSet{false};
-    std::atomic<std::uint64_t> heard{0};
+    std::atomic<std::uint64_t> heard{0};  // the mixer's frames heard so far
     std::atomic<std::uint64_t> wanted{~std::uint64_t{0}};
+    // Where the output starts in the mixer's own count of frames. The device
+    // can write a silent buffer the mixer never sees (SDL opens it paused and
+    // writes silence until the mixer unpauses it; the mixer's count starts
+    // with its post-mix), or not, as the threads' timing falls, so the first
+    // cued buffer carries a mark (one sample, in the silence before any cue),
+    // found in the output, told from where it was put and then taken out again.
+    constexpr float kMark = 0.25f;
+    constexpr std::uint64_t kUnmarked = ~std::uint64_t{0};
+    std::atomic<std::uint64_t> markAt{kUnmarked};
+    std::atomic<std::uint64_t> delay{0};  // the mixer's own, from mix to output
     std::thread listener([&] {
         while (!cuesSet.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::vector<float> chunk(2 * 4096);
         std::size_t pending = 0;  // bytes of a frame not yet whole
+        std::uint64_t written = 0;  // frames the device wrote
+        std::uint64_t before = kUnmarked;  // of those, written before the mixer's frame 0
         auto* bytes = reinterpret_cast<char*>(chunk.data());
         // To the end, when the driver closes (it must never write into a closed pipe), hearing only what was asked.
         for (ssize_t got; (got = ::read(in, bytes + pending, chunk.size() * sizeof(float) - pending)) != 0;) {
@@ -86,10 +99,24 @@ CuedRun playCues(const std::vector<Cue>& cues, double seconds,
             }
             pending += static_cast<std::size_t>(got);
             const std::size_t count = pending / (2 * sizeof(float));
-            const std::uint64_t at = heard.load();
-            if (count && at < wanted.load())
-                hear(chunk.data(), static_cast<std::size_t>(std::min<std::uint64_t>(count, wanted.load() - at)), at);
-            heard += count;
+            std::size_t from = 0;  // the first frame of this chunk the mixer counted
+            if (before == kUnmarked) {
+                from = count;
+                for (std::size_t f = 0; f < count && before == kUnmarked; ++f)
+                    if (chunk[2 * f] != 0.0f && markAt.load() != kUnmarked) {
+                        chunk[2 * f] = 0.0f;
+                        before = written + f - markAt.load() - delay.load();
+                        from = static_cast<std::size_t>(std::max(written, before) - written);
+                    }
+            }
+            written += count;
+            if (before != kUnmarked && from < count) {
+                const std::uint64_t at = written - count + from - before;
+                if (at < wanted.load())
+                    hear(chunk.data() + 2 * from,
+                         static_cast<std::size_t>(std::min<std::uint64_t>(count - from, wanted.load() - at)), at);
+                heard = written - before;
+            }
             pending -= count * 2 * sizeof(float);
             std::memmove(bytes, bytes + count * 2 * sizeof(float), pending);
         }
@@ -101,20 +128,26 @@ CuedRun playCues(const std::vector<Cue>& cues, double seconds,
         if (mixer.isOpen() && mixer.driverName() == "disk" && Mix_QuerySpec(&run.frequency, &format, &channels) &&
             format == AUDIO_F32SYS && channels == 2) {
             wanted = static_cast<std::uint64_t>(seconds * run.frequency);
+            delay = mixer.outputDelayFrames();
             run.startFrame.assign(cues.size(), 0);
             struct Playing {
                 engine::SdlMixerBackend* mixer;
                 const std::vector<Cue>* cues;
                 CuedRun* run;
+                std::atomic<std::uint64_t>* markAt;
                 std::size_t next = 0;
-            } playing{&mixer, &cues, &run};
+            } playing{&mixer, &cues, &run, &markAt};
             // After the channels of a buffer are mixed: what is due before the end of the next one starts with it.
             Mix_RegisterEffect(
                 MIX_CHANNEL_POST,
-                [](int, void*, int len, void* data) {
+                [](int, void* stream, int len, void* data) {
                     auto& p = *static_cast<Playing*>(data);
                     const std::uint64_t buffer = static_cast<std::uint64_t>(len) / (2 * sizeof(float));
                     const std::uint64_t nextStart = p.mixer->framesMixed() + buffer;
+                    if (p.markAt->load() == kUnmarked) {
+                        static_cast<float*>(stream)[0] = kMark;
+                        p.markAt->store(p.mixer->framesMixed());
+                    }
                     for (; p.next < p.cues->size() &&
                            (*p.cues)[p.next].at * p.run->frequency < static_cast<double>(nextStart + buffer);
                          ++p.next) {
